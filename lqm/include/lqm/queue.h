@@ -1,0 +1,43 @@
+// A queue object: bound to a queue manager, named, opened with open options,
+// then read with get (destructive or browse) and written with put. Each open
+// object keeps its own browse cursor. Every operation records its reason code.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "lqm/message.h"
+#include "lqm/message_options.h"
+
+namespace lqm {
+
+class QueueManager;
+
+class Queue {
+ public:
+  Queue();
+  ~Queue();  // closes the queue if it is open
+  Queue(const Queue&) = delete;
+  Queue& operator=(const Queue&) = delete;
+
+  void setConnectionReference(QueueManager& manager);
+  void setName(std::string_view name);
+  // When the named queue is a model queue, open() creates a local queue of
+  // exactly this name from it and opens that.
+  void setDynamicQueueName(std::string_view name);
+  void setOpenOptions(int32_t options);
+
+  bool open();
+  bool close();  // also succeeds when the queue is not open
+  bool get(Message& message, GetMessageOptions& options);
+  bool put(Message& message, PutMessageOptions& options);
+
+  int32_t reasonCode() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace lqm

@@ -1,0 +1,54 @@
+// Turns a list of text tokens into names with values, and answers lookups.
+// Mode 1: the tokens are name, value, name, value, ... (the parameter file).
+// Mode 2: switches beginning with '-', each optionally followed by one value
+// (the command line).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class X_ArgumentParser {
+ public:
+  X_ArgumentParser(int32_t mode, char commentChar);
+
+  // Appends argv[1] .. argv[argc - 1] to the tokens.
+  void loadFromMainArguments(int argc, const char* const* argv);
+  // Reads a file, drops comments, normalises white space and, with a split
+  // keyword, cuts the text into one block per keyword; appends the tokens.
+  void loadFromFile(const std::string& fileName, const std::optional<std::string>& splitKeyword);
+  // Cuts a text into tokens with the parser's quote character; appends them.
+  void loadFromString(const std::string& text);
+
+  void resetParser();
+  void setNameValuePairs(bool trimValues, bool foldCase);
+
+  int32_t getValue(const std::string& name, std::string& value);
+  int32_t getValues(const std::string& name, std::vector<std::string>& values);
+  int32_t isPresent(const std::string& name);
+  bool getStrayNames(std::vector<std::string>* names = nullptr);
+  bool hasStrayNames() { return getStrayNames(nullptr); }
+
+  const std::vector<std::string>& tokens() const { return tokens_; }
+
+ private:
+  struct Usage {
+    int32_t useCount = 0;
+    int32_t occurrenceCount = 0;
+  };
+
+  int32_t getInternal(const std::string& name, std::vector<std::string>* values,
+                      int32_t requiredCount);
+
+  std::vector<std::string> tokens_;
+  int32_t mode_;
+  std::map<std::string, std::optional<std::vector<std::string>>> valueTable_;
+  std::map<std::string, Usage> usageTable_;
+  bool foldCase_ = false;
+  bool initialised_ = false;
+  char quoteChar_ = '"';
+  char commentChar_;
+  bool commentsEnabled_ = true;
+};
