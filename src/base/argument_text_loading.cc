@@ -1,0 +1,156 @@
+#include "base/argument_text_loading.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "base/x_exception.h"
+
+namespace {
+
+const char kFileLoadLocation[] = "X_ArgumentParser::internalFileLoad";
+const char kLoadFromStringLocation[] = "X_ArgumentParser::internalLoadFromString";
+
+struct FileCloser {
+  // A failure to close a file that was only read changes nothing.
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+bool isWhiteSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// Drops comments and normalises white space while the file is read, so the
+// raw file is never held in memory as well.
+class CommentFilter {
+ public:
+  CommentFilter(char commentChar, bool commentsEnabled)
+      : commentChar_(commentChar), commentsEnabled_(commentsEnabled) {}
+
+  void feed(const char* data, size_t size) {
+    for (size_t i = 0; i < size; ++i) {
+      char c = data[i];
+      if (isWhiteSpace(c)) {
+        if (c == '\n' || c == '\r') {
+          inComment_ = false;
+          atLineStart_ = true;
+        }
+        c = ' ';
+      } else {
+        if (commentsEnabled_ && atLineStart_ && c == commentChar_) inComment_ = true;
+        atLineStart_ = false;
+      }
+      if (!inComment_) text_.push_back(c);
+    }
+  }
+
+  std::string& text() { return text_; }
+
+ private:
+  char commentChar_;
+  bool commentsEnabled_;
+  bool inComment_ = false;
+  bool atLineStart_ = true;
+  std::string text_;
+};
+
+std::string readFileText(const std::string& fileName, char commentChar, bool commentsEnabled) {
+  FileHandle file(std::fopen(fileName.c_str(), "rb"));
+  if (!file) {
+    throw X_Exception(8, 0, "Error: file " + fileName + " could not be opened", kFileLoadLocation);
+  }
+  CommentFilter filter(commentChar, commentsEnabled);
+  char buffer[64 * 1024];
+  size_t count;
+  while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+    filter.feed(buffer, count);
+  }
+  // A directory opens like a file here but fails on the first read.
+  if (std::ferror(file.get()) || !std::feof(file.get())) {
+    throw X_Exception(8, 0, "Error - read from " + fileName + " failed", kFileLoadLocation);
+  }
+  return std::move(filter.text());
+}
+
+// keyword, wrapped block, keyword, wrapped block, ...; everything before the
+// first keyword is dropped. A last keyword with nothing after it gets no
+// block, which the pairing then reports as an incomplete pair.
+std::string cutByKeyword(const std::string& text, const std::string& keyword,
+                         const std::string& fileName) {
+  size_t p = text.find(keyword);
+  if (p == std::string::npos) {
+    throw X_Exception(8, 0, "Error - Parameter file " + fileName + " is empty", kFileLoadLocation);
+  }
+  const size_t n = keyword.size();
+  std::string cut;
+  cut.reserve(text.size() + 8);
+  while (p != std::string::npos) {
+    const size_t q = text.find(keyword, p + 1);
+    const size_t blockStart = std::min(p + n, text.size());
+    cut += ' ';
+    cut += keyword;
+    if (q != std::string::npos) {
+      cut += kBlockWrappingChar;
+      // A keyword that overlaps itself can start again inside the previous
+      // occurrence; its block is then empty.
+      cut.append(text, blockStart, q > blockStart ? q - blockStart : 0);
+      cut += kBlockWrappingChar;
+      cut += ' ';
+    } else {
+      cut += ' ';
+      if (blockStart < text.size()) {
+        cut += kBlockWrappingChar;
+        cut.append(text, blockStart, std::string::npos);
+        cut += kBlockWrappingChar;
+        cut += ' ';
+      }
+    }
+    p = q;
+  }
+  return cut;
+}
+
+void splitAtBlanks(std::string_view text, std::vector<std::string>& tokens) {
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const size_t start = text.find_first_not_of(' ', pos);
+    if (start == std::string_view::npos) return;
+    size_t end = text.find(' ', start);
+    if (end == std::string_view::npos) end = text.size();
+    tokens.emplace_back(text.substr(start, end - start));
+    pos = end;
+  }
+}
+
+}  // namespace
+
+void internalFileLoad(const std::string& fileName, const std::optional<std::string>& splitKeyword,
+                      char commentChar, bool commentsEnabled, char quoteChar,
+                      std::vector<std::string>& tokens) {
+  const std::string text = readFileText(fileName, commentChar, commentsEnabled);
+  if (!splitKeyword) {
+    internalLoadFromString(text, tokens, quoteChar);
+    return;
+  }
+  internalLoadFromString(cutByKeyword(text, *splitKeyword, fileName), tokens, kBlockWrappingChar);
+}
+
+void internalLoadFromString(std::string_view text, std::vector<std::string>& tokens,
+                            char quoteChar) {
+  size_t pos = 0;
+  while (true) {
+    const size_t open = text.find(quoteChar, pos);
+    if (open == std::string_view::npos) {
+      splitAtBlanks(text.substr(pos), tokens);
+      return;
+    }
+    const size_t close = text.find(quoteChar, open + 1);
+    if (close == std::string_view::npos) {
+      throw X_Exception(8, 0, "Error - incomplete quotes", kLoadFromStringLocation);
+    }
+    splitAtBlanks(text.substr(pos, open - pos), tokens);
+    tokens.emplace_back(text.substr(open + 1, close - open - 1));
+    pos = close + 1;
+  }
+}

@@ -1,0 +1,58 @@
+#include "state/keldrin_state_data.h"
+
+#include "base/x_exception.h"
+#include "state/state_data_text.h"
+
+namespace {
+
+// The length check comes first, so an over-long value is reported by its
+// length even when it also holds a comma.
+void checkTextValue(const std::string& value, size_t maximum, const std::string& lengthText,
+                    const std::string& commaText) {
+  if (value.size() > maximum) {
+    throw X_Exception(8, 0,
+                      lengthText + std::to_string(value.size()) +
+                          " characters long. Maximum allowed is " + std::to_string(maximum));
+  }
+  if (value.find(kStateDataDelimiter) != std::string::npos) {
+    throw X_Exception(8, 0, commaText + value);
+  }
+}
+
+}  // namespace
+
+std::string KeldrinStateData::format() const {
+  return formatStateData(*this, 'B');
+}
+
+void KeldrinStateData::parse(const char* text, size_t length) {
+  reset();
+  std::string errorText;
+  if (parseStateData(*this, text, length, errorText) != 0) {
+    throw X_Exception(8, 0, "Error - Error parsing state data: " + errorText);
+  }
+}
+
+std::string KeldrinStateData::getStateDataType() const {
+  return StateDataType == '\0' ? std::string() : std::string(1, StateDataType);
+}
+
+void KeldrinStateData::setLogFileDirectory(const std::string& value) {
+  checkTextValue(value, kMaxLogFileDirectory,
+                 "KeldrinStateData::setLogFileDirectory. Error - logFileDirectory value is ",
+                 "Error - LogFileDirectory value must not contain a comma: ");
+  LogFileDirectory = value;
+}
+
+void KeldrinStateData::setLogFileName(const std::string& value) {
+  checkTextValue(value, kMaxLogFileName,
+                 "KeldrinStateData::setLogFileName. Error - logFileName value is ",
+                 "Error - LogFileName value must not contain a comma: ");
+  LogFileName = value;
+}
+
+void KeldrinStateData::setEventQueue(const std::string& value) {
+  checkTextValue(value, kMaxEventQueue, "Error - eventQueue value is ",
+                 "Error - EventQueue value must not contain a comma: ");
+  EventQueue = value;
+}

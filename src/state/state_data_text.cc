@@ -1,0 +1,137 @@
+#include "state/state_data_text.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "base/decimal_number.h"
+#include "state/state_data_trace.h"
+
+namespace {
+
+// Capacities of a token taken without a delimiter after it.
+constexpr size_t kTypeCapacity = 1;
+constexpr size_t kNumberCapacity = 10;
+
+// prefix + "<" + quoted + ">", the quoted text cut so that the whole stays
+// within the reader's error buffer.
+std::string quotedError(std::string_view prefix, std::string_view quoted) {
+  const size_t room = kMaxStateDataErrorLength - prefix.size() - 2;
+  std::string error(prefix);
+  error += '<';
+  error.append(quoted.substr(0, room));
+  error += '>';
+  return error;
+}
+
+struct NumericField {
+  int32_t KeldrinStateData::*field;
+  const char* notNumeric;
+};
+
+}  // namespace
+
+std::string formatStateData(const KeldrinStateData& record, char typeLetter) {
+  const int32_t numbers[] = {record.MaxConnections,
+                             record.ExistingConnections,
+                             record.MaxNumberOfInUseAttempts,
+                             record.TimesAtConnMaxSinceLastPCFCheck,
+                             record.FrequencyOfPCFChecks,
+                             record.EventFlag,
+                             record.WarnThreshold,
+                             record.EventState,
+                             record.TraceLevel};
+  std::string text;
+  text.reserve(kMaxStateDataTextLength);
+  text += typeLetter;
+  text += kStateDataDelimiter;
+  for (int32_t number : numbers) {
+    text += std::to_string(number);
+    text += kStateDataDelimiter;
+  }
+  for (const std::string* field :
+       {&record.LogFileDirectory, &record.LogFileName, &record.EventQueue}) {
+    text += *field;
+    text += kStateDataDelimiter;
+  }
+  return text;
+}
+
+int parseStateData(KeldrinStateData& record, const char* text, size_t length,
+                   std::string& errorText) {
+  appendStateDataTrace(kStateDataTracePath);
+
+  const auto incomplete = [&] {
+    errorText = quotedError("Incomplete State data String: ", std::string_view(text, length));
+    return 8;
+  };
+
+  StateDataCursor cursor{text, length};
+  std::string token;
+  bool delimited = nextToken(cursor, kTypeCapacity, token);
+  record.StateDataType = token.empty() ? '\0' : token.front();
+  if (!delimited) return incomplete();
+
+  static const NumericField kNumericFields[] = {
+      {&KeldrinStateData::MaxConnections,
+       "MaxConnections in delimited state data is not numeric: "},
+      {&KeldrinStateData::ExistingConnections,
+       "Existing Connections in delimited state data is not numeric: "},
+      {&KeldrinStateData::MaxNumberOfInUseAttempts,
+       "MaxNumberOfInUseAttempts in delimited state data is not numeric: "},
+      {&KeldrinStateData::TimesAtConnMaxSinceLastPCFCheck,
+       "lTimesAtConnMaxSinceLastPCFCheck in delimited state data is not numeric: "},
+      {&KeldrinStateData::FrequencyOfPCFChecks,
+       "FrequencyOfPCFChecks in delimited state data is not numeric: "},
+      {&KeldrinStateData::EventFlag, "EventFlag in delimited state data is not numeric: "},
+      {&KeldrinStateData::WarnThreshold, "WarnThreshold in delimited state data is not numeric: "},
+      {&KeldrinStateData::EventState, "EventState in delimited state data is not numeric: "},
+      {&KeldrinStateData::TraceLevel, "TraceLevel in delimited state data is not numeric: "},
+  };
+  // The numeric check comes before the delimiter check, so a last number
+  // without its delimiter is stored before the text is found incomplete.
+  for (const NumericField& numeric : kNumericFields) {
+    delimited = nextToken(cursor, kNumberCapacity, token);
+    const std::optional<int32_t> value = parseDecimalNumber(token);
+    if (!value) {
+      errorText = quotedError(numeric.notNumeric, token);
+      return 8;
+    }
+    record.*numeric.field = *value;
+    if (!delimited) return incomplete();
+  }
+
+  // An over-long text is cut to its field, whether a delimiter follows or not.
+  delimited = nextToken(cursor, KeldrinStateData::kMaxLogFileDirectory, token);
+  record.LogFileDirectory = token.substr(0, KeldrinStateData::kMaxLogFileDirectory);
+  if (!delimited) return incomplete();
+  delimited = nextToken(cursor, KeldrinStateData::kMaxLogFileName, token);
+  record.LogFileName = token.substr(0, KeldrinStateData::kMaxLogFileName);
+  if (!delimited) return incomplete();
+  // The last field needs no delimiter; anything after it is ignored.
+  nextToken(cursor, KeldrinStateData::kMaxEventQueue, token);
+  record.EventQueue = token.substr(0, KeldrinStateData::kMaxEventQueue);
+  return 0;
+}
+
+bool nextToken(StateDataCursor& cursor, size_t capacity, std::string& token) {
+  if (cursor.position >= cursor.length) {
+    token.clear();
+    return false;
+  }
+  const char* start = cursor.text + cursor.position;
+  const size_t remaining = cursor.length - cursor.position;
+  const void* delimiter = std::memchr(start, kStateDataDelimiter, remaining);
+  if (delimiter == nullptr) {
+    token.assign(start, std::min(remaining, capacity));
+    return false;
+  }
+  const size_t size = static_cast<const char*>(delimiter) - start;
+  token.assign(start, size);
+  cursor.position += size + 1;
+  return true;
+}
+
+bool isNumericToken(const std::string& token) {
+  return parseDecimalNumber(token).has_value();
+}
