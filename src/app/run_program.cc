@@ -1,0 +1,48 @@
+#include "app/run_program.h"
+
+#include <string_view>
+
+#include "app/command_line.h"
+#include "app/process_objects.h"
+#include "app/usage.h"
+#include "base/print_line.h"
+#include "base/x_exception.h"
+#include "display/display_run.h"
+#include "load/load_run.h"
+
+namespace {
+
+void runOperation(ProcessObjects& objects) {
+  if (objects.runMode == kRunModeLoad) {
+    runLoad(*objects.parameterFile, *objects.stateQueue, *objects.stateData,
+            objects.connection.queueManagerName(), objects.clearAllMessages);
+  } else {
+    displayStateQueue(*objects.stateQueue, *objects.stateData);
+  }
+}
+
+}  // namespace
+
+int runProgram(int argc, const char* const* argv) {
+  printLine(kBanner);
+  if (argc < 2 || std::string_view(argv[1]) == "?") {
+    printUsage();
+    return kExitSuccess;
+  }
+  // Declared outside the handlers so that a failed run's objects (an open
+  // queue, a pending unit of work) outlive the report; their destructors then
+  // back out whatever was not committed.
+  ProcessObjects objects;
+  try {
+    if (!parseCommandLine(objects, argc, argv)) return kExitSuccess;
+    runOperation(objects);
+    objects.connection.disconnectQueueManager();
+    return kExitSuccess;
+  } catch (const X_Exception& exception) {
+    printLine("Ended with error: " + exception.getFullText());
+    return kExitError;
+  } catch (...) {
+    printLine("???");
+    return kExitUnexpected;
+  }
+}

@@ -1,0 +1,13 @@
+#include "app/usage.h"
+
+#include "base/print_line.h"
+
+void printUsage() {
+  printLine(kBanner);
+  printLine(
+      "This program loads and displays the State queue messages used by the keldrin security "
+      "exit");
+  printLine("");
+  printLine("Syntax for load: keldrinutil -l  -pf ParameterFile <-qm QmgrName>  <-s>");
+  printLine("Syntax for display: keldrinutil -d  -sc ChannelName <-qm QmgrName>  <-q QueueName>");
+}

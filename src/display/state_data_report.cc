@@ -1,0 +1,72 @@
+#include "display/state_data_report.h"
+
+#include "base/print_line.h"
+
+namespace {
+
+constexpr size_t kLabelWidth = 35;
+
+std::string eventFlagWord(int32_t flag) {
+  if (flag == 0) return "NOT ACTIVE";
+  if ((flag & 3) == 3) return "MQ ACTIVE";
+  return "ACTIVE";
+}
+
+std::string eventStateWord(int32_t state) {
+  switch (state) {
+    case 0:
+      return "OK";
+    case 8:
+      return "WARN";
+    case 16:
+      return "MAX";
+    default:
+      return "unknown";
+  }
+}
+
+std::string traceLevelWord(int32_t level) {
+  switch (level) {
+    case 0:
+      return "NONE";
+    case 1:
+      return "INFO";
+    case 3:
+      return "DEBUG";
+    default:
+      return "unknown";
+  }
+}
+
+void printField(const char* name, const std::string& value) {
+  printLine(dottedLabel(name) + value);
+}
+
+void printNumber(const char* name, int32_t value) { printField(name, std::to_string(value)); }
+
+void printCoded(const char* name, int32_t value, const std::string& word) {
+  printField(name, std::to_string(value) + "  (" + word + ")");
+}
+
+}  // namespace
+
+std::string dottedLabel(const std::string& label) {
+  return (label + std::string(50, '.')).substr(0, kLabelWidth);
+}
+
+void showStateData(const lqm::Message& message, KeldrinStateData& record) {
+  record.parse(message.dataPointer(), message.dataLength());
+  printField("StateDataType", record.getStateDataType());
+  printNumber("MaxConnections", record.getMaxConnections());
+  printNumber("ExistingConnections", record.getExistingConnections());
+  printNumber("MaxNumberOfInUseAttempts", record.getMaxNumberOfInUseAttempts());
+  printNumber("TimesAtConnMaxSinceLastPCFCheck", record.getTimesAtConnMaxSinceLastPCFCheck());
+  printNumber("FrequencyOfPCFChecks", record.getFrequencyOfPCFChecks());
+  printCoded("EventFlag", record.getEventFlag(), eventFlagWord(record.getEventFlag()));
+  printNumber("WarnThreshold", record.getWarnThreshold());
+  printCoded("EventState", record.getEventState(), eventStateWord(record.getEventState()));
+  printCoded("TraceLevel", record.getTraceLevel(), traceLevelWord(record.getTraceLevel()));
+  printField("LogFileDirectory", record.getLogFileDirectory());
+  printField("LogFileName", record.getLogFileName());
+  printField("EventQueue", record.getEventQueue());
+}
