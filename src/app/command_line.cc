@@ -8,7 +8,9 @@ namespace {
 
 constexpr const char* kChannelParametersKeyword = "ChannelParameters:";
 
-[[noreturn]] void fail(const std::string& text) { throw X_Exception(8, 0, text); }
+[[noreturn]] void fail(const std::string& text) {
+  throw X_Exception(8, 0, text);
+}
 
 void readLoadOptions(ProcessObjects& objects) {
   objects.runMode = kRunModeLoad;

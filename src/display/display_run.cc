@@ -13,8 +13,9 @@ struct MessageKind {
   const char* duplicateText;
 };
 
-constexpr MessageKind kBootstrap{"BOOTSTRAP Message Contents:",
-                                 " ERROR - State queue has multiple Bootstrap messages for channel "};
+constexpr MessageKind kBootstrap{
+    "BOOTSTRAP Message Contents:",
+    " ERROR - State queue has multiple Bootstrap messages for channel "};
 constexpr MessageKind kVolatile{"VOLATILE Message Contents:",
                                 " ERROR - State queue has multiple Volatile messages for channel "};
 
@@ -27,7 +28,8 @@ int showMessages(StateQueue& stateQueue, KeldrinStateData& record, const Correla
   BrowseFrom from = BrowseFrom::kStart;
   while (stateQueue.browseNextMessage(correlId, message, from)) {
     from = BrowseFrom::kCursor;
-    if (found > 0) printLine("\n" + std::string(kind.duplicateText) + stateQueue.getChannelName() + "\n");
+    if (found > 0)
+      printLine("\n" + std::string(kind.duplicateText) + stateQueue.getChannelName() + "\n");
     ++found;
     printLine(" ");
     printLine(kind.heading);
@@ -53,7 +55,8 @@ void displayStateQueue(StateQueue& stateQueue, KeldrinStateData& record) {
     throw X_Exception(8, 0, "State queue " + stateQueue.getQueueName() + " does not exist");
   }
   lqm::Message message;
-  if (showMessages(stateQueue, record, stateQueue.getBootstrapCorrelId(), kBootstrap, message) == 0) {
+  if (showMessages(stateQueue, record, stateQueue.getBootstrapCorrelId(), kBootstrap, message) ==
+      0) {
     throw X_Exception(8, 0, "Error - Bootstrap message does not exist");
   }
   if (showMessages(stateQueue, record, stateQueue.getVolatileCorrelId(), kVolatile, message) == 0) {

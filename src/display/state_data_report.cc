@@ -42,7 +42,9 @@ void printField(const char* name, const std::string& value) {
   printLine(dottedLabel(name) + value);
 }
 
-void printNumber(const char* name, int32_t value) { printField(name, std::to_string(value)); }
+void printNumber(const char* name, int32_t value) {
+  printField(name, std::to_string(value));
+}
 
 void printCoded(const char* name, int32_t value, const std::string& word) {
   printField(name, std::to_string(value) + "  (" + word + ")");

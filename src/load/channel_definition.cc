@@ -21,7 +21,9 @@ constexpr int32_t kEventsOff = 0;
 constexpr int32_t kEventsOn = 1;
 constexpr int32_t kEventsToQueue = 3;
 
-[[noreturn]] void fail(const std::string& text) { throw X_Exception(8, 0, text); }
+[[noreturn]] void fail(const std::string& text) {
+  throw X_Exception(8, 0, text);
+}
 
 std::string lowerCase(std::string text) {
   for (char& c : text) {

@@ -19,9 +19,11 @@ void QueueManagerConnection::connectQueueManager(const std::string& queueManager
 void QueueManagerConnection::disconnectQueueManager() {
   manager_->disconnect();
   if (manager_->reasonCode() != 0) {
-    throw X_Exception(8, 0,
-                      "Error - MQDisconnect failed with reason " + reasonText(manager_->reasonCode()));
+    throw X_Exception(
+        8, 0, "Error - MQDisconnect failed with reason " + reasonText(manager_->reasonCode()));
   }
 }
 
-std::string QueueManagerConnection::queueManagerName() const { return manager_->name(); }
+std::string QueueManagerConnection::queueManagerName() const {
+  return manager_->name();
+}

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int32_t kLoadOpenOptions = lqm::MQOO_INPUT_EXCLUSIVE + lqm::MQOO_OUTPUT;
 
-[[noreturn]] void fail(const std::string& text) { throw X_Exception(8, 0, text); }
+[[noreturn]] void fail(const std::string& text) {
+  throw X_Exception(8, 0, text);
+}
 
 }  // namespace
 
@@ -124,8 +126,7 @@ void StateQueue::putBootstrapMessage(const KeldrinStateData& record) {
   lqm::Queue& queue = getQueue();
   queue.put(message, options);
   if (queue.reasonCode() != 0) {
-    fail("MQPut failed for queue " + queueName_ + " with reason " +
-         reasonText(queue.reasonCode()));
+    fail("MQPut failed for queue " + queueName_ + " with reason " + reasonText(queue.reasonCode()));
   }
   lqm::QueueManager& manager = connection_.manager();
   manager.commit();
@@ -149,8 +150,8 @@ void StateQueue::resetStateQueue() {
   if (queue_) {
     queue_->close();
     if (queue_->reasonCode() != 0) {
-      fail("Error -  MQCLOSE for queue " + queueName_ + ". Reason: " +
-           reasonText(queue_->reasonCode()));
+      fail("Error -  MQCLOSE for queue " + queueName_ +
+           ". Reason: " + reasonText(queue_->reasonCode()));
     }
   }
   bootstrapCorrelId_ = {};
