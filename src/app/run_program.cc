@@ -23,21 +23,9 @@ void runOperation(ProcessObjects& objects) {
 
 }  // namespace
 
-int runProgram(int argc, const char* const* argv) {
-  printLine(kBanner);
-  if (argc < 2 || std::string_view(argv[1]) == "?") {
-    printUsage();
-    return kExitSuccess;
-  }
-  // Declared outside the handlers so that a failed run's objects (an open
-  // queue, a pending unit of work) outlive the report; their destructors then
-  // back out whatever was not committed.
-  ProcessObjects objects;
+int reportFailures(const std::function<int()>& operation) {
   try {
-    if (!parseCommandLine(objects, argc, argv)) return kExitSuccess;
-    runOperation(objects);
-    objects.connection.disconnectQueueManager();
-    return kExitSuccess;
+    return operation();
   } catch (const X_Exception& exception) {
     printLine("Ended with error: " + exception.getFullText());
     return kExitError;
@@ -45,4 +33,21 @@ int runProgram(int argc, const char* const* argv) {
     printLine("???");
     return kExitUnexpected;
   }
+}
+
+int runProgram(int argc, const char* const* argv) {
+  printLine(kBanner);
+  if (argc < 2 || std::string_view(argv[1]) == "?") {
+    printUsage();
+    return kExitSuccess;
+  }
+  // The objects outlive the report of a failure; when they go, whatever the
+  // failed run left uncommitted is backed out.
+  ProcessObjects objects;
+  return reportFailures([&] {
+    if (!parseCommandLine(objects, argc, argv)) return kExitSuccess;
+    runOperation(objects);
+    objects.connection.disconnectQueueManager();
+    return kExitSuccess;
+  });
 }
