@@ -1,0 +1,44 @@
+# Errors of the parameter file as a whole end the run while the command line
+# is read, before the queue manager is connected.
+file comments.txt
+# ChannelParameters: ServerConnChannel CH1 MaxConnections 5
+   #ChannelParameters: ServerConnChannel CH2 MaxConnections 5
+channelparameters: ServerConnChannel CH3 MaxConnections 5
+end
+> dazudezuviv -l -pf comments.txt -qm NOSUCH.QM
+dazudezuviv v1.0.1
+Ended with error: X_ArgumentParser::internalFileLoad Code=8  SubCode=0  Text=Error - Parameter file comments.txt is empty
+exit 1
+file trailing.txt
+ChannelParameters: ServerConnChannel CH1 MaxConnections 5
+ChannelParameters:
+end
+> dazudezuviv -l -pf trailing.txt -qm NOSUCH.QM
+dazudezuviv v1.0.1
+Ended with error: X_ArgumentParser::setNameValuePairs Code=8  SubCode=0  Text=Error: invalid number of arguments (incomplete name value pairs)
+exit 1
+file empty.txt
+end
+> dazudezuviv -l -pf empty.txt
+dazudezuviv v1.0.1
+Ended with error: X_ArgumentParser::internalFileLoad Code=8  SubCode=0  Text=Error - Parameter file empty.txt is empty
+exit 1
+
+# A keyword followed at once by another gives a ChannelDefinition without
+# tokens, which fails when the load reaches it.
+$ lqm create QM1 --default
+file double.txt
+ChannelParameters:ChannelParameters: ServerConnChannel CH1 MaxConnections 5
+end
+> dazudezuviv -l -pf double.txt
+dazudezuviv v1.0.1
+Load State Queues
+
+QMgr is QM1
+2 ChannelDefinitions will be processed
+
+*******************************************************
+Processing ChannelDefinition 1 ...
+
+Ended with error: Code=8  SubCode=0  Text=Error - No ServerConnection channel value was specified
+exit 1
