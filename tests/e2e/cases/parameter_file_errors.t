@@ -9,10 +9,7 @@ end
 dazudezuviv v1.0.1
 Ended with error: X_ArgumentParser::internalFileLoad Code=8  SubCode=0  Text=Error - Parameter file comments.txt is empty
 exit 1
-file trailing.txt
-ChannelParameters: ServerConnChannel CH1 MaxConnections 5
-ChannelParameters:
-end
+$ printf 'ChannelParameters: ServerConnChannel CH1 MaxConnections 5\nChannelParameters:' > trailing.txt
 > dazudezuviv -l -pf trailing.txt -qm NOSUCH.QM
 dazudezuviv v1.0.1
 Ended with error: X_ArgumentParser::setNameValuePairs Code=8  SubCode=0  Text=Error: invalid number of arguments (incomplete name value pairs)
