@@ -1,0 +1,30 @@
+// What the benchmarks share: running a command as a process, timing it, and
+// the machine's raw fsync latency.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Runs `argv` with LQM_ROOT set to `lqmRoot`, standard output and error to
+// /dev/null; returns the wall time in seconds. Exits the benchmark when the
+// command fails.
+double timeCommand(const std::vector<std::string>& argv, const std::string& lqmRoot);
+
+// The median of `rounds` writes of 64 bytes to a file in `directory`, each
+// followed by fsync, in seconds.
+double fsyncLatency(const std::string& directory, int rounds);
+
+double median(std::vector<double> values);
+
+// A fresh directory under the temporary directory, removed by the destructor.
+class ScratchDirectory {
+ public:
+  ScratchDirectory();
+  ~ScratchDirectory();
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};

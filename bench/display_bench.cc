@@ -1,0 +1,44 @@
+// A display of a channel whose queue also holds 100,000 messages of other
+// channels, against one whose queue holds just its two messages: whole
+// process, median of several runs. The browse by correlation identifier must
+// not scan the queue.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+
+int main() {
+  constexpr int kOtherMessages = 100000;
+  constexpr int kRuns = 15;
+  const std::string bootstrap = "B,50,0,10,0,1,3,40,0,1,/var/log,exit.log,KELDRIN.EVENT.QUEUE,";
+  const std::string volatileText = "V,50,7,10,2,1,3,40,0,1,/var/log,exit.log,KELDRIN.EVENT.QUEUE,";
+
+  ScratchDirectory scratch;
+  const std::string root = scratch.path() + "/root";
+  timeCommand({LQM_BIN, "create", "BENCH.QM", "--default"}, root);
+  for (const std::string channel : {"BIG", "SMALL"}) {
+    const std::string queue = "KELDRIN." + channel;
+    timeCommand({LQM_BIN, "define", queue, "--max-depth", "200000"}, root);
+    if (channel == "BIG") {
+      timeCommand({LQM_BIN, "put", queue, "--correl-id", "BOTHER", "--data", bootstrap, "--repeat",
+                   std::to_string(kOtherMessages)},
+                  root);
+    }
+    timeCommand({LQM_BIN, "put", queue, "--correl-id", "B" + channel, "--data", bootstrap}, root);
+    timeCommand({LQM_BIN, "put", queue, "--correl-id", "V" + channel, "--data", volatileText},
+                root);
+  }
+
+  std::vector<double> big;
+  std::vector<double> small;
+  for (int run = 0; run < kRuns; ++run) {
+    big.push_back(timeCommand({DAZU_BIN, "-d", "-sc", "BIG"}, root));
+    small.push_back(timeCommand({DAZU_BIN, "-d", "-sc", "SMALL"}, root));
+  }
+  std::printf("display, queue of 2 messages:        %8.3f ms (median of %d)\n", median(small) * 1e3,
+              kRuns);
+  std::printf("display, queue of %d + 2 messages: %8.3f ms (median of %d)\n", kOtherMessages,
+              median(big) * 1e3, kRuns);
+  std::printf("ratio: %.2f\n", median(big) / median(small));
+}
