@@ -1,0 +1,52 @@
+// The reader of the state-data text, as the display meets it in a message
+// that anyone may have put on a state queue.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+
+#include "base/x_exception.h"
+#include "state/keldrin_state_data.h"
+#include "state/state_data_text.h"
+#include "state/state_data_trace.h"
+
+namespace {
+
+// Every read appends a line to the trace file; keep a long run from filling
+// the disk with it.
+void trimTraceFile() {
+  static unsigned long calls = 0;
+  if (++calls % 100000 != 0) return;
+  struct stat info;
+  if (lstat(kStateDataTracePath, &info) == 0 && S_ISREG(info.st_mode)) {
+    truncate(kStateDataTracePath, 0);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  trimTraceFile();
+  const char* text = reinterpret_cast<const char*>(data);
+
+  KeldrinStateData record;
+  std::string error;
+  if (parseStateData(record, text, size, error) != 0) {
+    if (error.empty() || error.size() > kMaxStateDataErrorLength) std::abort();
+  } else {
+    // A text that reads must read back the same after it is written again.
+    const std::string written = formatStateData(record, 'B');
+    if (written.size() > kMaxStateDataTextLength) std::abort();
+    KeldrinStateData again;
+    if (parseStateData(again, written.data(), written.size(), error) != 0) std::abort();
+    if (formatStateData(again, 'B') != written) std::abort();
+  }
+
+  try {
+    record.parse(text, size);
+  } catch (const X_Exception& exception) {
+    if (exception.code() != 8 || exception.text().empty()) std::abort();
+  }
+  return 0;
+}
