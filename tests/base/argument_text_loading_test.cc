@@ -109,9 +109,9 @@ TEST_F(ParameterFileTest, FileFailuresHaveTheirTexts) {
       {wrongCase, location + "Error - Parameter file " + wrongCase + " is empty"},
       {truncated, location + "Error - Parameter file " + truncated + " is empty"},
   };
-  for (const auto& [path, expected] : cases) {
+  for (const auto& c : cases) {
     X_ArgumentParser parser(1, '#');
-    EXPECT_EQ(errorOf([&] { parser.loadFromFile(path, kKeyword); }), expected);
+    EXPECT_EQ(errorOf([&] { parser.loadFromFile(c.first, kKeyword); }), c.second);
     EXPECT_TRUE(parser.tokens().empty());
   }
 }

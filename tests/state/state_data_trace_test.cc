@@ -1,5 +1,6 @@
 #include "state/state_data_trace.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -65,6 +66,19 @@ TEST_F(StateDataTraceTest, SkipsAnythingButARegularFile) {
   EXPECT_FALSE(fs::exists(dir_ / "absent.txt")) << "a dangling link creates nothing";
   EXPECT_TRUE(fs::is_fifo(fifo));
   EXPECT_TRUE(fs::is_empty(directory));
+}
+
+TEST_F(StateDataTraceTest, FifoWithAReaderGetsNothing) {
+  const fs::path fifo = dir_ / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // With a reader present the open succeeds; only the file type stops the write.
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  appendStateDataTrace(fifo.c_str());
+  char buffer[16];
+  const ssize_t got = read(reader, buffer, sizeof buffer);
+  close(reader);
+  EXPECT_LE(got, 0);
 }
 
 // The fixed trace path is shared by every process of the machine, so only the
