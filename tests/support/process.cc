@@ -1,4 +1,4 @@
-#include "process.h"
+#include "support/process.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <stdexcept>
 
 namespace {
@@ -38,15 +39,33 @@ pid_t spawnShell(const std::string& command, const std::string& directory, int s
   return pid;
 }
 
-int waitStatus(pid_t pid) {
+}  // namespace
+
+int waitProgram(pid_t pid) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
   }
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   return 128 + WTERMSIG(status);
 }
 
-}  // namespace
+pid_t startProgram(const std::vector<std::string>& argv) {
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    const int devNull = open("/dev/null", O_RDWR);
+    dup2(devNull, 0);
+    dup2(devNull, 1);
+    dup2(devNull, 2);
+    execv(args[0], args.data());
+    _exit(127);
+  }
+  return pid;
+}
 
 CommandResult runShell(const std::string& command, const std::string& directory) {
   Pipe out;
@@ -73,7 +92,7 @@ CommandResult runShell(const std::string& command, const std::string& directory)
       }
     }
   }
-  result.status = waitStatus(pid);
+  result.status = waitProgram(pid);
   return result;
 }
 
@@ -94,7 +113,7 @@ BackgroundCommand::BackgroundCommand(const std::string& command, const std::stri
     seen.clear();
   }
   kill(pid_, SIGKILL);
-  waitStatus(pid_);
+  waitProgram(pid_);
   close(output_);
   throw std::runtime_error("background command ended before printing '" + readyLine +
                            "': " + command);
@@ -103,7 +122,7 @@ BackgroundCommand::BackgroundCommand(const std::string& command, const std::stri
 BackgroundCommand::~BackgroundCommand() {
   if (pid_ > 0) {
     kill(pid_, SIGKILL);
-    waitStatus(pid_);
+    waitProgram(pid_);
   }
   if (output_ >= 0) close(output_);
 }

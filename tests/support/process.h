@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 #include <string>
+#include <vector>
 
 struct CommandResult {
   std::string output;  // standard output
@@ -12,6 +13,11 @@ struct CommandResult {
 
 // Runs `command` with /bin/sh in `directory` and waits for it.
 CommandResult runShell(const std::string& command, const std::string& directory);
+
+// Starts `argv` (argv[0] a path) with its output discarded; returns its pid.
+pid_t startProgram(const std::vector<std::string>& argv);
+// Waits for a child; its exit status, or 128 + signal.
+int waitProgram(pid_t pid);
 
 // A command left running in the background until it is killed.
 class BackgroundCommand {
