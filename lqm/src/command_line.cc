@@ -1,0 +1,158 @@
+#include "command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <iostream>
+
+#include "command_output.h"
+#include "commands.h"
+#include "queue_definition.h"
+
+namespace lqm {
+namespace {
+
+// The -m option may stand before the command or after it.
+CLI::App* addCommand(CLI::App& app, const std::string& name, const std::string& description) {
+  CLI::App* command = app.add_subcommand(name, description);
+  command->fallthrough();
+  return command;
+}
+
+// Two flags of which at most one may be given; the result says which, if any.
+void addSwitchPair(CLI::App* command, const std::string& on, const std::string& off,
+                   const std::string& what, std::optional<bool>* value) {
+  CLI::Option* onFlag = command->add_flag_callback(
+      on, [value] { *value = true; }, what + " inhibited");
+  CLI::Option* offFlag = command->add_flag_callback(
+      off, [value] { *value = false; }, what + " allowed");
+  onFlag->excludes(offFlag);
+}
+
+}  // namespace
+
+int runCommandLine(int argc, char** argv) {
+  CLI::App app{
+      "lqm: the local queue manager. Creates and administers queue managers, their queues\n"
+      "and messages, kept under the data root $LQM_ROOT (default $HOME/.local/share/lqm)."};
+  app.name("lqm");
+  app.require_subcommand(1);
+  std::string manager;
+  app.add_option("-m,--queue-manager", manager,
+                 "Queue manager of the queue commands (default: the default queue manager)");
+
+  std::function<int()> run;
+  std::string name;
+
+  bool makeDefault = false;
+  CLI::App* create = addCommand(app, "create", "Create a queue manager (running)");
+  create->add_option("QMGR", name, "Queue manager name (1-48 of A-Z a-z 0-9 . / _ %)")->required();
+  create->add_flag("--default", makeDefault, "Also make it the default queue manager");
+  create->callback([&] { run = [&] { return createManagerCommand(name, makeDefault); }; });
+
+  CLI::App* remove = addCommand(app, "delete", "Delete a queue manager, its queues and messages");
+  remove->add_option("QMGR", name, "Queue manager name")->required();
+  remove->callback([&] { run = [&] { return deleteManagerCommand(name); }; });
+
+  CLI::App* list = addCommand(app, "list", "List the queue managers, the default one marked");
+  list->callback([&] { run = [] { return listManagersCommand(); }; });
+
+  CLI::App* start = addCommand(app, "start", "Start a queue manager: it accepts connections");
+  start->add_option("QMGR", name, "Queue manager name")->required();
+  start->callback([&] { run = [&] { return setManagerRunningCommand(name, true); }; });
+
+  CLI::App* stop = addCommand(app, "stop", "Stop a queue manager: connects fail with 2059");
+  stop->add_option("QMGR", name, "Queue manager name")->required();
+  stop->callback([&] { run = [&] { return setManagerRunningCommand(name, false); }; });
+
+  const auto depthRange = CLI::Range(int64_t{0}, kLargestMaxDepth);
+
+  DefineRequest define;
+  std::optional<int64_t> defineDepth;
+  CLI::App* defineCommand = addCommand(app, "define", "Define a local (or model) queue");
+  defineCommand->add_option("QUEUE", define.queue, "Queue name (1-48 of A-Z a-z 0-9 . / _ %)")
+      ->required();
+  defineCommand->add_flag("--model", define.model, "Define a model queue");
+  defineCommand->add_option("--max-depth", defineDepth, "Maximum depth (default 5000)")
+      ->check(depthRange);
+  defineCommand->add_flag("--put-inhibited", define.putInhibited, "Puts are inhibited");
+  defineCommand->add_flag("--get-inhibited", define.getInhibited, "Gets and browses are inhibited");
+  defineCommand->callback([&] {
+    define.maxDepth = defineDepth;
+    run = [&] { return defineQueueCommand(manager, define); };
+  });
+
+  AlterRequest alter;
+  std::optional<int64_t> alterDepth;
+  CLI::App* alterCommand = addCommand(app, "alter", "Change a queue's attributes");
+  alterCommand->add_option("QUEUE", alter.queue, "Queue name")->required();
+  alterCommand->add_option("--max-depth", alterDepth, "Maximum depth")->check(depthRange);
+  addSwitchPair(alterCommand, "--put-inhibited", "--put-enabled", "Puts", &alter.putInhibited);
+  addSwitchPair(alterCommand, "--get-inhibited", "--get-enabled", "Gets and browses",
+                &alter.getInhibited);
+  alterCommand->callback([&] {
+    alter.maxDepth = alterDepth;
+    run = [&] { return alterQueueCommand(manager, alter); };
+  });
+
+  std::string queue;
+  CLI::App* removeQueue = addCommand(app, "remove", "Delete a queue and its messages");
+  removeQueue->add_option("QUEUE", queue, "Queue name")->required();
+  removeQueue->callback([&] { run = [&] { return removeQueueCommand(manager, queue); }; });
+
+  bool json = false;
+  CLI::App* queues = addCommand(app, "queues", "List the queues with type, depth and attributes");
+  queues->add_flag("--json", json, "One JSON object per line");
+  queues->callback([&] { run = [&] { return listQueuesCommand(manager, json); }; });
+
+  PutRequest put;
+  CLI::App* putCommandLine =
+      addCommand(app, "put", "Put a message (format MQSTR, persistent unless told otherwise)");
+  putCommandLine->add_option("QUEUE", put.queue, "Queue name")->required();
+  CLI::Option_group* correl = putCommandLine->add_option_group("correlation id");
+  correl->add_option("--correl-id", put.correlIdText,
+                     "Correlation id text, zero-padded or cut to 24 bytes");
+  correl->add_option("--correl-id-hex", put.correlIdHex,
+                     "Correlation id in hex (up to 48 digits), zero-padded to 24 bytes");
+  correl->require_option(1);
+  CLI::Option_group* data = putCommandLine->add_option_group("data");
+  data->add_option("--data", put.data, "Message data");
+  data->add_option("--data-file", put.dataFile, "File whose bytes are the message data");
+  data->require_option(1);
+  putCommandLine->add_flag("--non-persistent", put.nonPersistent, "Put a non-persistent message");
+  putCommandLine->add_option("--repeat", put.repeat, "Put N copies in one unit of work")
+      ->check(CLI::Range(int64_t{1}, kLargestMaxDepth));
+  putCommandLine->callback([&] { run = [&] { return putCommand(manager, put); }; });
+
+  CLI::App* browse = addCommand(app, "browse", "Show every message in queue order");
+  browse->add_option("QUEUE", queue, "Queue name")->required();
+  browse->add_flag("--json", json, "One JSON object per line");
+  browse->callback([&] { run = [&] { return browseCommand(manager, queue, json); }; });
+
+  CLI::App* clear = addCommand(app, "clear", "Remove every message of a queue");
+  clear->add_option("QUEUE", queue, "Queue name")->required();
+  clear->callback([&] { run = [&] { return clearQueueCommand(manager, queue); }; });
+
+  int64_t seconds = -1;
+  CLI::App* hold = addCommand(
+      app, "hold",
+      "Open a queue for exclusive input, print 'held', and keep it (default: until killed)");
+  hold->add_option("QUEUE", queue, "Queue name")->required();
+  hold->add_option("--seconds", seconds, "Hold for N seconds")
+      ->check(CLI::Range(int64_t{0}, int64_t{1} << 40));
+  hold->callback([&] { run = [&] { return holdCommand(manager, queue, seconds); }; });
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    if (e.get_exit_code() == 0) return app.exit(e);
+    fail(e.what());
+    return kExitUsage;
+  }
+  return run();
+}
+
+}  // namespace lqm

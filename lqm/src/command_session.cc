@@ -1,0 +1,26 @@
+#include "command_session.h"
+
+#include "command_output.h"
+#include "reason_name.h"
+
+namespace lqm {
+
+int openSession(const std::string& manager, const std::string& queue, int32_t options,
+                CommandSession& session) {
+  if (!manager.empty()) session.manager.setName(manager);
+  if (!session.manager.connect()) {
+    std::string which = manager.empty() ? "the default queue manager" : "queue manager " + manager;
+    return fail("cannot connect to " + which + " (" + describeReason(session.manager.reasonCode()) +
+                ")");
+  }
+  session.queue.setConnectionReference(session.manager);
+  session.queue.setName(queue);
+  session.queue.setOpenOptions(options);
+  if (!session.queue.open()) {
+    return fail("cannot open queue " + queue + " of queue manager " + session.manager.name() +
+                " (" + describeReason(session.queue.reasonCode()) + ")");
+  }
+  return 0;
+}
+
+}  // namespace lqm

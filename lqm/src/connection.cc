@@ -1,0 +1,212 @@
+#include "connection.h"
+
+#include <algorithm>
+
+#include "lqm/mq_constants.h"
+#include "name.h"
+#include "queue_manager_registry.h"
+
+namespace lqm {
+namespace {
+
+bool isZero(const std::array<unsigned char, 24>& id) {
+  return std::all_of(id.begin(), id.end(), [](unsigned char b) { return b == 0; });
+}
+
+Status unknownQueue(std::string_view name) {
+  return Status::Error(MQRC_UNKNOWN_OBJECT_NAME, "queue " + std::string(name) + " does not exist");
+}
+
+void fillMessage(const StoredMessage& stored, Message& message) {
+  message.setFormat(stored.format);
+  message.setCorrelationId(stored.correlId);
+  message.setMessageId(stored.msgId);
+  message.setPersistence(stored.persistence);
+  message.setData(stored.data.data(), stored.data.size());
+}
+
+}  // namespace
+
+Connection::Connection(std::string name, std::filesystem::path dir, Store store)
+    : name_(std::move(name)), dir_(std::move(dir)), store_(std::move(store)) {}
+
+Connection::~Connection() {
+  store_.rollback();
+  openQueues_.clear();
+}
+
+Status Connection::connect(const DataRoot& root, std::string_view name,
+                           std::unique_ptr<Connection>* connection) {
+  std::string actual;
+  std::filesystem::path dir;
+  Store store;
+  if (Status s = openRunningQueueManager(root, name, &actual, &dir, &store); !s.ok()) return s;
+  connection->reset(new Connection(std::move(actual), std::move(dir), std::move(store)));
+  return Status::Ok();
+}
+
+Status Connection::open(std::string_view name, std::string_view dynamicName, int32_t options,
+                        std::shared_ptr<OpenQueue>* opened) {
+  if (!isValidName(name)) {
+    return Status::Error(MQRC_UNKNOWN_OBJECT_NAME,
+                         "invalid queue name '" + std::string(name) + "'");
+  }
+  std::optional<QueueDefinition> definition;
+  if (Status s = store_.findQueue(name, &definition); !s.ok()) return s;
+  if (!definition) return unknownQueue(name);
+  std::string target(name);
+  if (definition->type == QueueType::kModel) {
+    if (!isValidName(dynamicName)) {
+      return Status::Error(MQRC_DYNAMIC_Q_NAME_ERROR,
+                           "invalid dynamic queue name '" + std::string(dynamicName) + "'");
+    }
+    QueueDefinition created = *definition;
+    created.name = dynamicName;
+    created.type = QueueType::kLocal;
+    created.depth = 0;
+    if (Status s = store_.defineQueue(created); !s.ok()) return s;
+    target = dynamicName;
+  }
+  auto queue = std::make_shared<OpenQueue>();
+  queue->owner = this;
+  queue->queue = target;
+  queue->options = options;
+  if (options & (MQOO_INPUT_SHARED | MQOO_INPUT_EXCLUSIVE)) {
+    bool exclusive = (options & MQOO_INPUT_EXCLUSIVE) != 0;
+    if (Status s = InputHold::acquire(DataRoot::lockFile(dir_, target), exclusive, &queue->hold);
+        !s.ok()) {
+      if (s.reason() == MQRC_OBJECT_IN_USE) {
+        return Status::Error(MQRC_OBJECT_IN_USE, "queue " + target + " is in use");
+      }
+      return s;
+    }
+  }
+  openQueues_.push_back(queue);
+  *opened = std::move(queue);
+  return Status::Ok();
+}
+
+void Connection::close(const OpenQueue* queue) {
+  std::erase_if(openQueues_, [queue](const auto& open) { return open.get() == queue; });
+}
+
+Status Connection::write(bool syncpoint, const std::function<Status()>& work) {
+  if (unitOfWork_ && store_.inTransaction()) return work();
+  if (unitOfWork_) {
+    // The storage layer rolled the unit of work back after a failure; its
+    // pending work is gone and commit() will say so.
+    return Status::Error(MQRC_UNEXPECTED_ERROR, "the unit of work was backed out by a failure");
+  }
+  if (Status s = store_.begin(); !s.ok()) return s;
+  if (syncpoint) {
+    unitOfWork_ = true;
+    return work();
+  }
+  Status done = work();
+  if (!done.ok()) {
+    store_.rollback();
+    return done;
+  }
+  return store_.commit();
+}
+
+Status Connection::getQueueForRead(const OpenQueue& queue, QueueDefinition* definition) {
+  std::optional<QueueDefinition> found;
+  if (Status s = store_.findQueue(queue.queue, &found); !s.ok()) return s;
+  if (!found) return unknownQueue(queue.queue);
+  if (found->getInhibited) {
+    return Status::Error(MQRC_GET_INHIBITED, "queue " + queue.queue + " is get-inhibited");
+  }
+  *definition = std::move(*found);
+  return Status::Ok();
+}
+
+Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptions& options) {
+  bool browse = (options.options & (MQGMO_BROWSE_FIRST | MQGMO_BROWSE_NEXT)) != 0;
+  if (browse && !(queue.options & MQOO_BROWSE)) {
+    return Status::Error(MQRC_NOT_OPEN_FOR_BROWSE, "queue " + queue.queue + " not open for browse");
+  }
+  if (!browse && !(queue.options & (MQOO_INPUT_SHARED | MQOO_INPUT_EXCLUSIVE))) {
+    return Status::Error(MQRC_NOT_OPEN_FOR_INPUT, "queue " + queue.queue + " not open for input");
+  }
+  // Copies: the get overwrites the message's ids with those of the result.
+  CorrelationId correlId = message.correlationId();
+  MessageId msgId = message.messageId();
+  MessageMatch match;
+  if ((options.matchOptions & MQMO_MATCH_CORREL_ID) && !isZero(correlId))
+    match.correlId = &correlId;
+  if ((options.matchOptions & MQMO_MATCH_MSG_ID) && !isZero(msgId)) match.msgId = &msgId;
+  std::optional<StoredMessage> found;
+  auto noMessage = [&queue] {
+    return Status::Error(MQRC_NO_MSG_AVAILABLE, "no matching message on queue " + queue.queue);
+  };
+
+  if (browse) {
+    QueueDefinition definition;
+    if (Status s = getQueueForRead(queue, &definition); !s.ok()) return s;
+    match.after = (options.options & MQGMO_BROWSE_FIRST) ? 0 : queue.browseCursor;
+    if (Status s = store_.findMessage(queue.queue, match, &found); !s.ok()) return s;
+    if (!found) return noMessage();
+    queue.browseCursor = found->sequence;
+    fillMessage(*found, message);
+    return Status::Ok();
+  }
+
+  Status got = write((options.options & MQGMO_SYNCPOINT) != 0, [&]() -> Status {
+    QueueDefinition definition;
+    if (Status s = getQueueForRead(queue, &definition); !s.ok()) return s;
+    if (Status s = store_.findMessage(queue.queue, match, &found); !s.ok()) return s;
+    if (!found) return noMessage();
+    return store_.deleteMessage(found->sequence);
+  });
+  if (!got.ok()) return got;
+  fillMessage(*found, message);
+  return Status::Ok();
+}
+
+Status Connection::put(OpenQueue& queue, Message& message, const PutMessageOptions& options) {
+  if (!(queue.options & MQOO_OUTPUT)) {
+    return Status::Error(MQRC_NOT_OPEN_FOR_OUTPUT, "queue " + queue.queue + " not open for output");
+  }
+  StoredMessage stored;
+  stored.correlId = message.correlationId();
+  stored.format = message.format();
+  // Only an explicit persistent put is persistent; "as queue definition"
+  // resolves to not persistent, the default of every lqm queue.
+  stored.persistence =
+      message.persistence() == MQPER_PERSISTENT ? MQPER_PERSISTENT : MQPER_NOT_PERSISTENT;
+  stored.data.assign(message.dataPointer(), message.dataLength());
+  Status put = write((options.options & MQPMO_SYNCPOINT) != 0, [&]() -> Status {
+    std::optional<QueueDefinition> definition;
+    if (Status s = store_.findQueue(queue.queue, &definition); !s.ok()) return s;
+    if (!definition) return unknownQueue(queue.queue);
+    if (definition->putInhibited) {
+      return Status::Error(MQRC_PUT_INHIBITED, "queue " + queue.queue + " is put-inhibited");
+    }
+    // The depth read inside the transaction already counts this unit of
+    // work's puts and gets.
+    if (definition->depth >= definition->maxDepth) {
+      return Status::Error(MQRC_Q_FULL, "queue " + queue.queue + " is full");
+    }
+    return store_.insertMessage(queue.queue, &stored);
+  });
+  if (!put.ok()) return put;
+  message.setMessageId(stored.msgId);
+  return Status::Ok();
+}
+
+Status Connection::commit() {
+  if (!unitOfWork_) return Status::Ok();
+  unitOfWork_ = false;
+  if (!store_.inTransaction()) {
+    return Status::Error(MQRC_UNEXPECTED_ERROR, "the unit of work was backed out by a failure");
+  }
+  return store_.commit();
+}
+
+Status Connection::backout() {
+  unitOfWork_ = false;
+  return store_.rollback();
+}
+
+}  // namespace lqm

@@ -1,0 +1,96 @@
+#include "database.h"
+
+#include <cerrno>
+
+#include "lqm/mq_constants.h"
+
+namespace lqm {
+namespace {
+
+// Long enough for another process to finish a unit of work of many puts.
+constexpr int kBusyTimeoutMs = 60000;
+
+}  // namespace
+
+void Statement::bindInt(int index, int64_t value) {
+  sqlite3_bind_int64(statement_.get(), index, value);
+}
+
+void Statement::bindText(int index, std::string_view value) {
+  sqlite3_bind_text64(statement_.get(), index, value.data(), value.size(), SQLITE_TRANSIENT,
+                      SQLITE_UTF8);
+}
+
+void Statement::bindBlob(int index, const void* data, size_t size) {
+  // A zero-length blob must not become NULL, so never pass a null pointer.
+  static const char kEmpty = 0;
+  sqlite3_bind_blob64(statement_.get(), index, size == 0 ? &kEmpty : data, size, SQLITE_TRANSIENT);
+}
+
+int Statement::step() {
+  return sqlite3_step(statement_.get());
+}
+
+void Statement::reset() {
+  sqlite3_reset(statement_.get());
+  sqlite3_clear_bindings(statement_.get());
+}
+
+int64_t Statement::columnInt(int column) const {
+  return sqlite3_column_int64(statement_.get(), column);
+}
+
+std::string Statement::columnText(int column) const {
+  const unsigned char* text = sqlite3_column_text(statement_.get(), column);
+  int size = sqlite3_column_bytes(statement_.get(), column);
+  return text == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(text), size);
+}
+
+std::string Statement::columnBlob(int column) const {
+  const void* blob = sqlite3_column_blob(statement_.get(), column);
+  int size = sqlite3_column_bytes(statement_.get(), column);
+  return blob == nullptr ? std::string() : std::string(static_cast<const char*>(blob), size);
+}
+
+Status Database::open(const std::filesystem::path& file, bool create, Database* database) {
+  sqlite3* raw = nullptr;
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+  int code = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+  Database opened;
+  opened.db_.reset(raw);
+  if (code != SQLITE_OK) return opened.failure(code, "open " + file.string());
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  if (Status s = opened.exec("PRAGMA synchronous=FULL"); !s.ok()) return s;
+  *database = std::move(opened);
+  return Status::Ok();
+}
+
+Status Database::exec(std::string_view sql) {
+  std::string text(sql);
+  int code = sqlite3_exec(db_.get(), text.c_str(), nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) return failure(code, text);
+  return Status::Ok();
+}
+
+Status Database::prepare(std::string_view sql, Statement* statement) {
+  sqlite3_stmt* raw = nullptr;
+  int code = sqlite3_prepare_v3(db_.get(), sql.data(), static_cast<int>(sql.size()),
+                                SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+  if (code != SQLITE_OK) return failure(code, sql);
+  *statement = Statement(raw);
+  return Status::Ok();
+}
+
+Status Database::failure(int code, std::string_view what) const {
+  std::string message(what);
+  message += ": ";
+  message += db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
+  // SQLite reports most out-of-space writes as SQLITE_FULL, but a sync that
+  // fails for lack of space is an I/O error that carries ENOSPC.
+  bool full = (code & 0xFF) == SQLITE_FULL || (db_ && sqlite3_system_errno(db_.get()) == ENOSPC);
+  int32_t reason = full ? MQRC_STORAGE_MEDIUM_FULL : MQRC_UNEXPECTED_ERROR;
+  return Status::Error(reason, std::move(message));
+}
+
+}  // namespace lqm

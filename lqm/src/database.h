@@ -1,0 +1,79 @@
+// A thin RAII layer over one SQLite connection and its prepared statements.
+// Failures come back as Status with the platform's reason codes: a full disk
+// (SQLITE_FULL) is MQRC_STORAGE_MEDIUM_FULL, anything else MQRC_UNEXPECTED_ERROR.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "status.h"
+
+namespace lqm {
+
+class Statement {
+ public:
+  Statement() = default;
+  explicit Statement(sqlite3_stmt* statement) : statement_(statement) {}
+
+  // Binding indexes start at 1, as in SQLite.
+  void bindInt(int index, int64_t value);
+  void bindText(int index, std::string_view value);
+  void bindBlob(int index, const void* data, size_t size);
+
+  // SQLITE_ROW, SQLITE_DONE or an error code.
+  int step();
+  // Ready for the next use: bindings cleared, any read it held released.
+  void reset();
+
+  int64_t columnInt(int column) const;
+  std::string columnText(int column) const;
+  std::string columnBlob(int column) const;
+
+  explicit operator bool() const { return statement_ != nullptr; }
+
+ private:
+  struct Finalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+  };
+  std::unique_ptr<sqlite3_stmt, Finalizer> statement_;
+};
+
+// Resets a statement when the scope that used it ends, whatever the path out.
+class StatementUse {
+ public:
+  explicit StatementUse(Statement& statement) : statement_(statement) {}
+  ~StatementUse() { statement_.reset(); }
+  StatementUse(const StatementUse&) = delete;
+  StatementUse& operator=(const StatementUse&) = delete;
+
+ private:
+  Statement& statement_;
+};
+
+class Database {
+ public:
+  // Opens an existing database (create = false fails if there is none) with
+  // full synchronous commits and a busy timeout, so that concurrent processes
+  // wait for each other instead of failing.
+  static Status open(const std::filesystem::path& file, bool create, Database* database);
+
+  Status exec(std::string_view sql);
+  Status prepare(std::string_view sql, Statement* statement);
+  // The Status for an SQLite result code, naming what failed.
+  Status failure(int code, std::string_view what) const;
+
+  sqlite3* handle() const { return db_.get(); }
+
+ private:
+  struct Closer {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+  };
+  std::unique_ptr<sqlite3, Closer> db_;
+};
+
+}  // namespace lqm

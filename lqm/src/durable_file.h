@@ -1,0 +1,27 @@
+// File-system steps that survive a crash: a file replaced whole, a directory
+// entry made durable, a fresh private directory to stage work in.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "status.h"
+
+namespace lqm {
+
+// Writes a temporary file in the same directory, syncs it, renames it over
+// `file` and syncs the directory: readers see the old text or the new one.
+Status replaceFileDurably(const std::filesystem::path& file, std::string_view text);
+
+// Makes the entries of `dir` (creations, renames, removals) durable.
+void syncDirectory(const std::filesystem::path& dir);
+
+// A new empty directory under `parent` (created if needed), named prefix + random.
+Status makeUniqueDirectory(const std::filesystem::path& parent, std::string_view prefix,
+                           std::filesystem::path* dir);
+
+// The whole text of a file; false if it cannot be read.
+bool readWholeFile(const std::filesystem::path& file, std::string* text);
+
+}  // namespace lqm

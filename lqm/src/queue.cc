@@ -1,0 +1,104 @@
+#include "lqm/queue.h"
+
+#include "connection.h"
+#include "lqm/mq_constants.h"
+#include "lqm/queue_manager.h"
+#include "queue_manager_impl.h"
+
+namespace lqm {
+
+struct Queue::Impl {
+  std::shared_ptr<ConnectionSlot> slot;
+  std::string name;
+  std::string dynamicName;
+  int32_t options = 0;
+  std::weak_ptr<OpenQueue> open;
+  int32_t reason = MQRC_NONE;
+
+  bool finish(const Status& status) {
+    reason = status.reason();
+    return status.ok();
+  }
+  Connection* connection() const { return slot ? slot->connection.get() : nullptr; }
+  // The open queue, if it was opened through the current connection.
+  std::shared_ptr<OpenQueue> current() const {
+    std::shared_ptr<OpenQueue> queue = open.lock();
+    if (queue && queue->owner != connection()) return nullptr;
+    return queue;
+  }
+};
+
+namespace {
+
+Status notConnected() {
+  return Status::Error(MQRC_HCONN_ERROR, "not connected");
+}
+
+}  // namespace
+
+Queue::Queue() : impl_(std::make_unique<Impl>()) {}
+
+Queue::~Queue() {
+  close();
+}
+
+void Queue::setConnectionReference(QueueManager& manager) {
+  impl_->slot = manager.impl_->slot;
+}
+
+void Queue::setName(std::string_view name) {
+  impl_->name = name;
+}
+
+void Queue::setDynamicQueueName(std::string_view name) {
+  impl_->dynamicName = name;
+}
+
+void Queue::setOpenOptions(int32_t options) {
+  impl_->options = options;
+}
+
+bool Queue::open() {
+  Connection* connection = impl_->connection();
+  if (connection == nullptr) return impl_->finish(notConnected());
+  close();
+  std::shared_ptr<OpenQueue> opened;
+  Status status = connection->open(impl_->name, impl_->dynamicName, impl_->options, &opened);
+  impl_->open = opened;
+  return impl_->finish(status);
+}
+
+bool Queue::close() {
+  if (std::shared_ptr<OpenQueue> queue = impl_->open.lock()) {
+    // The connection that owns an open queue is alive as long as the queue is.
+    queue->owner->close(queue.get());
+  }
+  impl_->open.reset();
+  return impl_->finish(Status::Ok());
+}
+
+bool Queue::get(Message& message, GetMessageOptions& options) {
+  Connection* connection = impl_->connection();
+  if (connection == nullptr) return impl_->finish(notConnected());
+  std::shared_ptr<OpenQueue> queue = impl_->current();
+  if (!queue) {
+    bool browse = (options.options & (MQGMO_BROWSE_FIRST | MQGMO_BROWSE_NEXT)) != 0;
+    return impl_->finish(browse ? Status::Error(MQRC_NOT_OPEN_FOR_BROWSE, "not open")
+                                : Status::Error(MQRC_NOT_OPEN_FOR_INPUT, "not open"));
+  }
+  return impl_->finish(connection->get(*queue, message, options));
+}
+
+bool Queue::put(Message& message, PutMessageOptions& options) {
+  Connection* connection = impl_->connection();
+  if (connection == nullptr) return impl_->finish(notConnected());
+  std::shared_ptr<OpenQueue> queue = impl_->current();
+  if (!queue) return impl_->finish(Status::Error(MQRC_NOT_OPEN_FOR_OUTPUT, "not open"));
+  return impl_->finish(connection->put(*queue, message, options));
+}
+
+int32_t Queue::reasonCode() const {
+  return impl_->reason;
+}
+
+}  // namespace lqm

@@ -1,0 +1,27 @@
+// The inside of a queue manager object, shared with Queue, which binds to
+// the object's connection slot.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "connection.h"
+#include "lqm/mq_constants.h"
+#include "lqm/queue_manager.h"
+#include "status.h"
+
+namespace lqm {
+
+struct QueueManager::Impl {
+  std::string name;
+  std::shared_ptr<ConnectionSlot> slot = std::make_shared<ConnectionSlot>();
+  int32_t reason = MQRC_NONE;
+
+  bool finish(const Status& status) {
+    reason = status.reason();
+    return status.ok();
+  }
+};
+
+}  // namespace lqm

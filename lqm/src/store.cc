@@ -1,0 +1,303 @@
+#include "store.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "lqm/mq_constants.h"
+#include "message_id.h"
+
+namespace lqm {
+namespace {
+
+// The depth column is kept by triggers, so that a depth check before a put
+// costs one row read instead of a count over the queue.
+constexpr std::string_view kSchema = R"sql(
+CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
+INSERT INTO settings VALUES('state', 'running');
+CREATE TABLE queues(
+  name TEXT PRIMARY KEY,
+  type INTEGER NOT NULL,
+  max_depth INTEGER NOT NULL,
+  put_inhibited INTEGER NOT NULL,
+  get_inhibited INTEGER NOT NULL,
+  depth INTEGER NOT NULL DEFAULT 0
+) WITHOUT ROWID;
+CREATE TABLE messages(
+  seq INTEGER PRIMARY KEY AUTOINCREMENT,
+  queue TEXT NOT NULL,
+  correl_id BLOB NOT NULL,
+  msg_id BLOB NOT NULL UNIQUE,
+  format TEXT NOT NULL,
+  persistence INTEGER NOT NULL,
+  data BLOB NOT NULL
+);
+CREATE INDEX messages_by_queue ON messages(queue, seq);
+CREATE INDEX messages_by_correl_id ON messages(queue, correl_id, seq);
+CREATE TRIGGER message_added AFTER INSERT ON messages BEGIN
+  UPDATE queues SET depth = depth + 1 WHERE name = NEW.queue;
+END;
+CREATE TRIGGER message_removed AFTER DELETE ON messages BEGIN
+  UPDATE queues SET depth = depth - 1 WHERE name = OLD.queue;
+END;
+)sql";
+
+constexpr std::string_view kFindSql[4] = {
+    "SELECT seq, correl_id, msg_id, format, persistence, data FROM messages"
+    " WHERE queue = ?1 AND seq > ?2 ORDER BY seq LIMIT 1",
+    "SELECT seq, correl_id, msg_id, format, persistence, data FROM messages"
+    " WHERE queue = ?1 AND correl_id = ?3 AND seq > ?2 ORDER BY seq LIMIT 1",
+    "SELECT seq, correl_id, msg_id, format, persistence, data FROM messages"
+    " WHERE msg_id = ?4 AND queue = ?1 AND seq > ?2",
+    "SELECT seq, correl_id, msg_id, format, persistence, data FROM messages"
+    " WHERE msg_id = ?4 AND queue = ?1 AND correl_id = ?3 AND seq > ?2",
+};
+
+int findIndex(bool matchCorrelId, bool matchMsgId) {
+  return (matchCorrelId ? 1 : 0) + (matchMsgId ? 2 : 0);
+}
+
+template <typename Id>
+void copyId(const std::string& blob, Id* id) {
+  id->fill(0);
+  std::memcpy(id->data(), blob.data(), std::min(blob.size(), id->size()));
+}
+
+QueueDefinition readQueue(const Statement& row, std::string name) {
+  QueueDefinition queue;
+  queue.name = std::move(name);
+  queue.type = row.columnInt(0) == static_cast<int>(QueueType::kModel) ? QueueType::kModel
+                                                                       : QueueType::kLocal;
+  queue.maxDepth = row.columnInt(1);
+  queue.putInhibited = row.columnInt(2) != 0;
+  queue.getInhibited = row.columnInt(3) != 0;
+  queue.depth = row.columnInt(4);
+  return queue;
+}
+
+}  // namespace
+
+std::string_view findMessageSql(bool matchCorrelId, bool matchMsgId) {
+  return kFindSql[findIndex(matchCorrelId, matchMsgId)];
+}
+
+Status Store::create(const std::filesystem::path& file) {
+  Database db;
+  if (Status s = Database::open(file, /*create=*/true, &db); !s.ok()) return s;
+  // WAL lets readers (browse) go on while a writer works, and is recorded in
+  // the file, so later connections need not set it again.
+  if (Status s = db.exec("PRAGMA journal_mode=WAL"); !s.ok()) return s;
+  if (Status s = db.exec("BEGIN IMMEDIATE"); !s.ok()) return s;
+  if (Status s = db.exec(kSchema); !s.ok()) return s;
+  return db.exec("COMMIT");
+}
+
+Status Store::open(const std::filesystem::path& file, Store* store) {
+  Store opened;
+  if (Status s = Database::open(file, /*create=*/false, &opened.db_); !s.ok()) return s;
+  *store = std::move(opened);
+  return Status::Ok();
+}
+
+Status Store::prepared(Statement& statement, std::string_view sql) {
+  if (statement) return Status::Ok();
+  return db_.prepare(sql, &statement);
+}
+
+Status Store::isRunning(bool* running) {
+  Statement select;
+  if (Status s = db_.prepare("SELECT value FROM settings WHERE key = 'state'", &select); !s.ok()) {
+    return s;
+  }
+  int code = select.step();
+  if (code != SQLITE_ROW) return db_.failure(code, "read queue manager state");
+  *running = select.columnText(0) == "running";
+  return Status::Ok();
+}
+
+Status Store::setRunning(bool running) {
+  return db_.exec(running ? "UPDATE settings SET value = 'running' WHERE key = 'state'"
+                          : "UPDATE settings SET value = 'stopped' WHERE key = 'state'");
+}
+
+Status Store::begin() {
+  return db_.exec("BEGIN IMMEDIATE");
+}
+
+Status Store::commit() {
+  Status s = db_.exec("COMMIT");
+  // A commit that failed (disk full, I/O error) can leave the transaction
+  // open; end it so that nothing half-done lingers on this connection.
+  if (!s.ok() && inTransaction()) db_.exec("ROLLBACK");
+  return s;
+}
+
+Status Store::rollback() {
+  if (!inTransaction()) return Status::Ok();
+  return db_.exec("ROLLBACK");
+}
+
+bool Store::inTransaction() const {
+  return sqlite3_get_autocommit(db_.handle()) == 0;
+}
+
+Status Store::findQueue(std::string_view name, std::optional<QueueDefinition>* queue) {
+  if (Status s = prepared(selectQueue_,
+                          "SELECT type, max_depth, put_inhibited, get_inhibited, depth"
+                          " FROM queues WHERE name = ?1");
+      !s.ok()) {
+    return s;
+  }
+  StatementUse use(selectQueue_);
+  selectQueue_.bindText(1, name);
+  int code = selectQueue_.step();
+  if (code == SQLITE_DONE) {
+    queue->reset();
+    return Status::Ok();
+  }
+  if (code != SQLITE_ROW) return db_.failure(code, "read queue definition");
+  *queue = readQueue(selectQueue_, std::string(name));
+  return Status::Ok();
+}
+
+Status Store::defineQueue(const QueueDefinition& queue) {
+  Statement insert;
+  if (Status s =
+          db_.prepare("INSERT INTO queues(name, type, max_depth, put_inhibited, get_inhibited)"
+                      " VALUES(?1, ?2, ?3, ?4, ?5)",
+                      &insert);
+      !s.ok()) {
+    return s;
+  }
+  insert.bindText(1, queue.name);
+  insert.bindInt(2, static_cast<int>(queue.type));
+  insert.bindInt(3, queue.maxDepth);
+  insert.bindInt(4, queue.putInhibited ? 1 : 0);
+  insert.bindInt(5, queue.getInhibited ? 1 : 0);
+  int code = insert.step();
+  if (code == SQLITE_CONSTRAINT_PRIMARYKEY) {
+    return Status::Error(MQRC_OBJECT_ALREADY_EXISTS, "queue " + queue.name + " already exists");
+  }
+  if (code != SQLITE_DONE) return db_.failure(code, "define queue " + queue.name);
+  return Status::Ok();
+}
+
+Status Store::alterQueue(const QueueDefinition& queue) {
+  Statement update;
+  if (Status s =
+          db_.prepare("UPDATE queues SET max_depth = ?2, put_inhibited = ?3, get_inhibited = ?4"
+                      " WHERE name = ?1",
+                      &update);
+      !s.ok()) {
+    return s;
+  }
+  update.bindText(1, queue.name);
+  update.bindInt(2, queue.maxDepth);
+  update.bindInt(3, queue.putInhibited ? 1 : 0);
+  update.bindInt(4, queue.getInhibited ? 1 : 0);
+  int code = update.step();
+  if (code != SQLITE_DONE) return db_.failure(code, "alter queue " + queue.name);
+  return Status::Ok();
+}
+
+Status Store::removeQueue(std::string_view name) {
+  if (Status s = clearQueue(name); !s.ok()) return s;
+  Statement remove;
+  if (Status s = db_.prepare("DELETE FROM queues WHERE name = ?1", &remove); !s.ok()) return s;
+  remove.bindText(1, name);
+  int code = remove.step();
+  if (code != SQLITE_DONE) return db_.failure(code, "remove queue " + std::string(name));
+  return Status::Ok();
+}
+
+Status Store::listQueues(std::vector<QueueDefinition>* queues) {
+  Statement select;
+  if (Status s = db_.prepare("SELECT type, max_depth, put_inhibited, get_inhibited, depth, name"
+                             " FROM queues ORDER BY name",
+                             &select);
+      !s.ok()) {
+    return s;
+  }
+  queues->clear();
+  int code;
+  while ((code = select.step()) == SQLITE_ROW) {
+    queues->push_back(readQueue(select, select.columnText(5)));
+  }
+  if (code != SQLITE_DONE) return db_.failure(code, "list queues");
+  return Status::Ok();
+}
+
+Status Store::clearQueue(std::string_view name) {
+  Statement clear;
+  if (Status s = db_.prepare("DELETE FROM messages WHERE queue = ?1", &clear); !s.ok()) return s;
+  clear.bindText(1, name);
+  int code = clear.step();
+  if (code != SQLITE_DONE) return db_.failure(code, "clear queue " + std::string(name));
+  return Status::Ok();
+}
+
+Status Store::insertMessage(std::string_view queue, StoredMessage* message) {
+  if (Status s = prepared(insertMessage_,
+                          "INSERT INTO messages(queue, correl_id, msg_id, format, persistence,"
+                          " data) VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+      !s.ok()) {
+    return s;
+  }
+  // A duplicate id is refused by the unique index; draw another.
+  for (int attempt = 0;; ++attempt) {
+    StatementUse use(insertMessage_);
+    message->msgId = newMessageId();
+    insertMessage_.bindText(1, queue);
+    insertMessage_.bindBlob(2, message->correlId.data(), message->correlId.size());
+    insertMessage_.bindBlob(3, message->msgId.data(), message->msgId.size());
+    insertMessage_.bindText(4, message->format);
+    insertMessage_.bindInt(5, message->persistence);
+    insertMessage_.bindBlob(6, message->data.data(), message->data.size());
+    int code = insertMessage_.step();
+    if (code == SQLITE_DONE) break;
+    if (code != SQLITE_CONSTRAINT_UNIQUE || attempt >= 3) {
+      return db_.failure(code, "put to queue " + std::string(queue));
+    }
+  }
+  message->sequence = sqlite3_last_insert_rowid(db_.handle());
+  return Status::Ok();
+}
+
+Status Store::findMessage(std::string_view queue, const MessageMatch& match,
+                          std::optional<StoredMessage>* message) {
+  int index = findIndex(match.correlId != nullptr, match.msgId != nullptr);
+  Statement& find = findMessage_[index];
+  if (Status s = prepared(find, kFindSql[index]); !s.ok()) return s;
+  StatementUse use(find);
+  find.bindText(1, queue);
+  find.bindInt(2, match.after);
+  if (match.correlId != nullptr) find.bindBlob(3, match.correlId->data(), match.correlId->size());
+  if (match.msgId != nullptr) find.bindBlob(4, match.msgId->data(), match.msgId->size());
+  int code = find.step();
+  if (code == SQLITE_DONE) {
+    message->reset();
+    return Status::Ok();
+  }
+  if (code != SQLITE_ROW) return db_.failure(code, "get from queue " + std::string(queue));
+  StoredMessage found;
+  found.sequence = find.columnInt(0);
+  copyId(find.columnBlob(1), &found.correlId);
+  copyId(find.columnBlob(2), &found.msgId);
+  found.format = find.columnText(3);
+  found.persistence = static_cast<int32_t>(find.columnInt(4));
+  found.data = find.columnBlob(5);
+  *message = std::move(found);
+  return Status::Ok();
+}
+
+Status Store::deleteMessage(int64_t sequence) {
+  if (Status s = prepared(deleteMessage_, "DELETE FROM messages WHERE seq = ?1"); !s.ok()) {
+    return s;
+  }
+  StatementUse use(deleteMessage_);
+  deleteMessage_.bindInt(1, sequence);
+  int code = deleteMessage_.step();
+  if (code != SQLITE_DONE) return db_.failure(code, "remove message");
+  return Status::Ok();
+}
+
+}  // namespace lqm

@@ -1,0 +1,68 @@
+// The database of one queue manager: its state, its queue definitions and its
+// messages. Statements are prepared once per connection. Every method reports
+// through Status; none of them starts or ends a transaction unless it says so.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database.h"
+#include "queue_definition.h"
+#include "status.h"
+#include "stored_message.h"
+
+namespace lqm {
+
+class Store {
+ public:
+  // Writes a new database with the schema, in WAL mode, in the running state.
+  static Status create(const std::filesystem::path& file);
+  static Status open(const std::filesystem::path& file, Store* store);
+
+  Status isRunning(bool* running);
+  Status setRunning(bool running);
+
+  // A write transaction taken at once (other writers wait), so that checks
+  // and changes made inside it cannot interleave with another process.
+  Status begin();
+  Status commit();
+  Status rollback();
+  bool inTransaction() const;
+
+  Status findQueue(std::string_view name, std::optional<QueueDefinition>* queue);
+  // MQRC_OBJECT_ALREADY_EXISTS if the name is taken.
+  Status defineQueue(const QueueDefinition& queue);
+  // Changes the maximum depth and the inhibit flags.
+  Status alterQueue(const QueueDefinition& queue);
+  Status removeQueue(std::string_view name);
+  Status listQueues(std::vector<QueueDefinition>* queues);
+  Status clearQueue(std::string_view name);
+
+  // Fills in the sequence number and a new message id.
+  Status insertMessage(std::string_view queue, StoredMessage* message);
+  Status findMessage(std::string_view queue, const MessageMatch& match,
+                     std::optional<StoredMessage>* message);
+  Status deleteMessage(int64_t sequence);
+
+  Database& database() { return db_; }
+
+ private:
+  Status prepared(Statement& statement, std::string_view sql);
+
+  Database db_;
+  Statement selectQueue_;
+  Statement insertMessage_;
+  Statement deleteMessage_;
+  // One per combination of (match correl id, match msg id).
+  std::array<Statement, 4> findMessage_;
+};
+
+// The statement that findMessage runs for a match on the given ids, with
+// parameters ?1 queue, ?2 after, ?3 correl id, ?4 msg id.
+std::string_view findMessageSql(bool matchCorrelId, bool matchMsgId);
+
+}  // namespace lqm
