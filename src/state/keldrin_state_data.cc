@@ -19,6 +19,12 @@ void checkTextValue(const std::string& value, size_t maximum, const std::string&
   }
 }
 
+// The exit reads each text field as a C string, so a value ends at its first
+// NUL; the rest would otherwise reach the message and cut it short there.
+std::string cString(const std::string& value) {
+  return value.substr(0, value.find('\0'));
+}
+
 }  // namespace
 
 std::string KeldrinStateData::format() const {
@@ -38,21 +44,24 @@ std::string KeldrinStateData::getStateDataType() const {
 }
 
 void KeldrinStateData::setLogFileDirectory(const std::string& value) {
-  checkTextValue(value, kMaxLogFileDirectory,
+  const std::string text = cString(value);
+  checkTextValue(text, kMaxLogFileDirectory,
                  "KeldrinStateData::setLogFileDirectory. Error - logFileDirectory value is ",
                  "Error - LogFileDirectory value must not contain a comma: ");
-  LogFileDirectory = value;
+  LogFileDirectory = text;
 }
 
 void KeldrinStateData::setLogFileName(const std::string& value) {
-  checkTextValue(value, kMaxLogFileName,
+  const std::string text = cString(value);
+  checkTextValue(text, kMaxLogFileName,
                  "KeldrinStateData::setLogFileName. Error - logFileName value is ",
                  "Error - LogFileName value must not contain a comma: ");
-  LogFileName = value;
+  LogFileName = text;
 }
 
 void KeldrinStateData::setEventQueue(const std::string& value) {
-  checkTextValue(value, kMaxEventQueue, "Error - eventQueue value is ",
+  const std::string text = cString(value);
+  checkTextValue(text, kMaxEventQueue, "Error - eventQueue value is ",
                  "Error - EventQueue value must not contain a comma: ");
-  EventQueue = value;
+  EventQueue = text;
 }

@@ -105,3 +105,13 @@ TEST(KeldrinStateDataTest, ParseResetsFirstAndPrefixesErrors) {
   EXPECT_EQ(record.getTraceLevel(), 0);
   EXPECT_EQ(record.getStateDataType(), "");
 }
+
+TEST(KeldrinStateDataTest, TextSettersEndAValueAtItsFirstNul) {
+  using namespace std::string_literals;
+  for (const TextSetter& setter : {kDirectory, kFileName, kEventQueue}) {
+    KeldrinStateData record;
+    (record.*setter.set)("EVENTS\0,"s + std::string(300, 'x'));
+    EXPECT_EQ((record.*setter.get)(), "EVENTS") << setter.name;
+    EXPECT_EQ(record.format().find('\0'), std::string::npos) << setter.name;
+  }
+}
