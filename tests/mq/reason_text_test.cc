@@ -31,12 +31,16 @@ TEST(ReasonText, NamesAndUnknownCodes) {
 TEST(ReasonText, EveryRowIsFoundAndTheTableIsSorted) {
   ASSERT_EQ(kReasonNameCount, 516u);
   for (size_t i = 0; i < kReasonNameCount; ++i) {
-    if (i > 0) EXPECT_LE(kReasonNames[i - 1].value, kReasonNames[i].value);
+    if (i > 0) {
+      EXPECT_LE(kReasonNames[i - 1].value, kReasonNames[i].value);
+    }
     const std::string name = reasonText(kReasonNames[i].value);
     const bool shared =
         (i > 0 && kReasonNames[i - 1].value == kReasonNames[i].value) ||
         (i + 1 < kReasonNameCount && kReasonNames[i + 1].value == kReasonNames[i].value);
-    if (!shared) EXPECT_EQ(name, kReasonNames[i].name);
+    if (!shared) {
+      EXPECT_EQ(name, kReasonNames[i].name);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 // reason other than the documented ones.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "state_queues.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int kChannels = 4;
 constexpr int kPlayers = 2;
-constexpr int kLoads = 12;
+constexpr int kLoads = 30;
 
 std::string channel(int i) {
   return "BUSY" + std::to_string(i);
@@ -62,7 +63,8 @@ TEST(Concurrency, LoadsAndTheExitShareStateQueuesSafely) {
   std::ofstream(stopFile).close();
   for (pid_t player : players) EXPECT_EQ(waitProgram(player), 0) << "an exit player failed";
 
-  EXPECT_GT(completed, 0);
+  EXPECT_GT(completed, 0) << "no load got through while the exit was played";
+  std::printf("%d of %d loads completed\n", completed, kLoads);
   for (int i = 0; i < kChannels; ++i) {
     int bootstraps = 0;
     int volatiles = 0;

@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
       if (!manager.commit()) return fail("commit", channel, manager.reasonCode());
       if (!queue.close()) return fail("close", channel, queue.reasonCode());
       ++cycles;
+      // The exit holds a state queue only while a connection comes or goes.
+      usleep(20000);
     }
   }
   std::printf("%ld cycles, %ld in use\n", cycles, inUse);
