@@ -149,7 +149,12 @@ int runCommandLine(int argc, char** argv) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return app.exit(e);
-    fail(e.what());
+    std::vector<std::string> extra = app.remaining();
+    if (app.get_subcommands().empty() && !extra.empty()) {
+      fail("unknown command '" + extra.front() + "' (see lqm --help)");
+    } else {
+      fail(e.what());
+    }
     return kExitUsage;
   }
   return run();

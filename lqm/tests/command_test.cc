@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "lqm_test_support.h"
+
+namespace lqm::test {
+namespace {
+
+class CommandTest : public DataRootTest {
+ protected:
+  static std::string run(const std::vector<std::string>& args) {
+    CommandResult result = runLqm(args);
+    EXPECT_EQ(result.status, 0) << args[0] << ": " << result.err;
+    EXPECT_EQ(result.err, "");
+    return result.out;
+  }
+};
+
+TEST_F(CommandTest, QueueManagersAreCreatedListedStoppedAndDeleted) {
+  run({"create", "B"});
+  run({"create", "A", "--default"});
+  run({"stop", "B"});
+  EXPECT_EQ(run({"list"}), "A   running  (default)\nB   stopped\nQM  running\n");
+  CommandResult stopped = runLqm({"-m", "B", "queues"});
+  EXPECT_NE(stopped.status, 0);
+  EXPECT_NE(stopped.err.find("2059"), std::string::npos) << stopped.err;
+  run({"start", "B"});
+  run({"-m", "B", "define", "Q"});
+  run({"-m", "B", "put", "Q", "--correl-id", "C", "--data", "x"});
+  run({"delete", "B"});
+  run({"delete", "A"});
+  EXPECT_EQ(run({"list"}), "QM  running\n");  // no default any more
+  run({"create", "B"});                       // a new B starts empty
+  EXPECT_EQ(run({"-m", "B", "queues", "--json"}), "");
+}
+
+TEST_F(CommandTest, QueuesAreDefinedAlteredListedAndRemoved) {
+  run({"define", "LOCAL"});
+  run({"define", "MODEL", "--model", "--max-depth", "7", "--put-inhibited", "--get-inhibited"});
+  run({"alter", "MODEL", "--put-enabled", "--max-depth", "8"});
+  run({"put", "LOCAL", "--correl-id", "C", "--data", "x", "--repeat", "3"});
+  EXPECT_EQ(run({"queues"}),
+            "NAME   TYPE   DEPTH  MAXDEPTH  PUT      GET\n"
+            "LOCAL  local  3      5000      enabled  enabled\n"
+            "MODEL  model  0      8         enabled  inhibited\n");
+  EXPECT_EQ(run({"queues", "--json"}),
+            R"({"name":"LOCAL","type":"local","depth":3,"maxDepth":5000,)"
+            R"("putInhibited":false,"getInhibited":false})"
+            "\n"
+            R"({"name":"MODEL","type":"model","depth":0,"maxDepth":8,)"
+            R"("putInhibited":false,"getInhibited":true})"
+            "\n");
+  run({"clear", "LOCAL"});
+  EXPECT_EQ(run({"browse", "LOCAL", "--json"}), "");
+  run({"remove", "LOCAL"});
+  run({"remove", "MODEL"});
+  EXPECT_EQ(run({"queues", "--json"}), "");
+}
+
+TEST_F(CommandTest, PutAndBrowseCarryIdsDataAndPersistence) {
+  run({"define", "Q"});
+  std::string file = (root_ / "data.bin").string();
+  std::ofstream(file, std::ios::binary) << std::string("bin\0ary", 7);
+  run({"put", "Q", "--correl-id", "BKELDRIN.CHANNEL.NAME.IS.LONG", "--data", "first"});
+  run({"put", "Q", "--correl-id-hex", "00FF10", "--data-file", file, "--non-persistent"});
+  run({"put", "Q", "--correl-id", "V", "--data", "caf\xc3\xa9"});
+  std::vector<std::string> lines;
+  std::string out = run({"browse", "Q", "--json"});
+  for (size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1) {
+    lines.push_back(out.substr(at, end - at));
+  }
+  ASSERT_EQ(lines.size(), 3u) << out;
+  // The text is cut to 24 bytes; a short one is zero-padded.
+  EXPECT_TRUE(lines[0].starts_with(
+      R"({"position":1,"correlId":"BKELDRIN.CHANNEL.NAME.IS","correlIdHex":"424b454c4452494e2e4348)"
+      R"(414e4e454c2e4e414d452e4953","msgIdHex":")"))
+      << lines[0];
+  EXPECT_TRUE(lines[0].ends_with(R"(","format":"MQSTR   ","persistence":1,"data":"first"})"));
+  EXPECT_TRUE(lines[1].starts_with(
+      R"({"position":2,"correlId":"","correlIdHex":"00ff10000000000000000000000000000000000000000000",)"))
+      << lines[1];
+  EXPECT_TRUE(lines[1].ends_with(R"(","format":"MQSTR   ","persistence":0,"data":"bin\u0000ary"})"))
+      << lines[1];
+  EXPECT_TRUE(lines[2].ends_with(R"("persistence":1,"data":"café"})")) << lines[2];
+  size_t id = lines[0].find("msgIdHex") + 11;
+  EXPECT_EQ(lines[0].find('"', id) - id, 48u);
+
+  std::string table = run({"browse", "Q"});
+  EXPECT_TRUE(table.starts_with(
+      "POSITION  CORRELID                  FORMAT    PERSISTENCE  LENGTH  DATA\n"
+      "1         BKELDRIN.CHANNEL.NAME.IS  MQSTR     1            5       first\n"
+      "2                                   MQSTR     0            7       bin\\x00ary\n"))
+      << table;
+}
+
+TEST_F(CommandTest, RepeatPutsAllOrNothing) {
+  run({"define", "Q", "--max-depth", "4"});
+  run({"put", "Q", "--correl-id", "C", "--data", "x", "--repeat", "3"});
+  CommandResult full = runLqm({"put", "Q", "--correl-id", "C", "--data", "x", "--repeat", "2"});
+  EXPECT_NE(full.status, 0);
+  EXPECT_NE(full.err.find("MQRC_Q_FULL"), std::string::npos) << full.err;
+  EXPECT_NE(run({"queues"}).find("Q     local  3      4"), std::string::npos);
+}
+
+TEST_F(CommandTest, BadInputFailsWithOneLineAndChangesNothing) {
+  run({"define", "Q"});
+  run({"define", "MODEL", "--model"});
+  run({"put", "Q", "--correl-id", "C", "--data", "kept"});
+  run({"create", "OTHER"});
+  std::string queuesBefore = run({"queues", "--json"});
+  std::string messagesBefore = run({"browse", "Q", "--json"});
+  std::string managersBefore = run({"list"});
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;  // part of the error line
+  };
+  const Case cases[] = {
+      {{"-m", "NOSUCH", "queues"}, "2058"},
+      {{"-m", "NOSUCH", "put", "Q", "--correl-id", "C", "--data", "x"}, "2058"},
+      {{"browse", "NOSUCH"}, "2085"},
+      {{"put", "NOSUCH", "--correl-id", "C", "--data", "x"}, "2085"},
+      {{"clear", "NOSUCH"}, "2085"},
+      {{"remove", "NOSUCH"}, "2085"},
+      {{"alter", "NOSUCH", "--put-inhibited"}, "2085"},
+      {{"define", "Q"}, "2100"},
+      {{"create", "OTHER"}, "2100"},
+      {{"delete", "NOSUCH"}, "2058"},
+      {{"start", "NOSUCH"}, "2058"},
+      {{"define", "bad name"}, "invalid queue name"},
+      {{"put", "Q", "--data", "x"}, "--correl-id"},
+      {{"put", "Q", "--correl-id", "C"}, "--data"},
+      {{"put", "Q", "--correl-id", "C", "--correl-id-hex", "00", "--data", "x"}, "--correl-id"},
+      {{"put", "Q", "--correl-id", "C", "--data", "x", "--data-file", "/etc/hostname"}, "--data"},
+      {{"put", "Q", "--correl-id-hex", "0g", "--data", "x"}, "hex"},
+      {{"put", "Q", "--correl-id-hex", "123", "--data", "x"}, "hex"},
+      {{"put", "Q", "--correl-id-hex", std::string(50, '0'), "--data", "x"}, "hex"},
+      {{"put", "Q", "--correl-id", "C", "--data-file", "/nonexistent/file"}, "/nonexistent/file"},
+      {{"put", "Q", "--correl-id", "C", "--data-file", "/"}, "cannot read"},
+      {{"put", "Q", "--correl-id", "C", "--data", "x", "--repeat", "0"}, "--repeat"},
+      {{"define", "Z", "--max-depth", "-1"}, "--max-depth"},
+      {{"define", "Z", "--max-depth", "ten"}, "--max-depth"},
+      {{"alter", "Q", "--get-enabled", "--get-inhibited"}, "excludes"},
+      {{"hold", "Q", "--seconds", "soon"}, "--seconds"},
+      {{"browse"}, "QUEUE"},
+      {{"frobnicate"}, "frobnicate"},
+      {{}, "subcommand"},
+  };
+  for (const Case& c : cases) {
+    CommandResult result = runLqm(c.args);
+    std::string what = c.args.empty() ? "(none)" : c.args[0];
+    EXPECT_NE(result.status, 0) << what;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    EXPECT_TRUE(result.err.starts_with("lqm: ")) << result.err;
+    EXPECT_NE(result.err.find(c.error), std::string::npos) << what << ": " << result.err;
+  }
+  EXPECT_EQ(run({"queues", "--json"}), queuesBefore);
+  EXPECT_EQ(run({"browse", "Q", "--json"}), messagesBefore);
+  EXPECT_EQ(run({"list"}), managersBefore);
+}
+
+TEST_F(CommandTest, ClearAndRemoveRefuseAHeldQueue) {
+  run({"define", "Q"});
+  run({"put", "Q", "--correl-id", "C", "--data", "x"});
+  HoldProcess hold("Q");
+  ASSERT_TRUE(hold.held());
+  for (const char* command : {"clear", "remove"}) {
+    CommandResult refused = runLqm({command, "Q"});
+    EXPECT_NE(refused.status, 0);
+    EXPECT_NE(refused.err.find("MQRC_OBJECT_IN_USE"), std::string::npos) << refused.err;
+  }
+  EXPECT_NE(run({"browse", "Q"}).find("\n1 "), std::string::npos);
+}
+
+TEST_F(CommandTest, HoldForSecondsPrintsHeldAndEnds) {
+  run({"define", "Q"});
+  EXPECT_EQ(run({"hold", "Q", "--seconds", "0"}), "held\n");
+}
+
+TEST_F(CommandTest, HelpDescribesEveryCommandAndOption) {
+  std::string help = run({"--help"});
+  for (const char* command : {"create", "delete", "list", "start", "stop", "define", "alter",
+                              "remove", "queues", "put", "browse", "clear", "hold", "-m"}) {
+    EXPECT_NE(help.find(command), std::string::npos) << command;
+  }
+  struct Case {
+    const char* command;
+    std::vector<std::string> options;
+  };
+  const Case cases[] = {
+      {"create", {"QMGR", "--default"}},
+      {"define", {"QUEUE", "--model", "--max-depth", "--put-inhibited", "--get-inhibited"}},
+      {"alter",
+       {"--max-depth", "--put-enabled", "--put-inhibited", "--get-enabled", "--get-inhibited"}},
+      {"put",
+       {"--correl-id", "--correl-id-hex", "--data", "--data-file", "--non-persistent", "--repeat"}},
+      {"browse", {"QUEUE", "--json"}},
+      {"queues", {"--json"}},
+      {"hold", {"QUEUE", "--seconds"}},
+  };
+  for (const Case& c : cases) {
+    std::string commandHelp = run({c.command, "--help"});
+    for (const std::string& option : c.options) {
+      EXPECT_NE(commandHelp.find(option), std::string::npos) << c.command << " " << option;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lqm::test

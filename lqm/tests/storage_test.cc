@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "data_root.h"
+#include "lqm/mq_constants.h"
+#include "lqm_test_support.h"
+#include "store.h"
+
+namespace lqm::test {
+namespace {
+
+using StorageTest = DataRootTest;
+
+// A get or browse that matches a correlation id must be an index search, so
+// that its cost does not grow with the messages of other ids.
+TEST_F(StorageTest, GetsSearchAnIndexWhateverTheMatch) {
+  Store store;
+  ASSERT_TRUE(
+      Store::open(DataRoot::databaseFile(DataRoot::fromEnvironment().managerDir("QM")), &store)
+          .ok());
+  struct Case {
+    bool correl;
+    bool msgId;
+    const char* index;
+  };
+  const Case cases[] = {
+      {false, false, "messages_by_queue"},
+      {true, false, "messages_by_correl_id"},
+      {false, true, "sqlite_autoindex_messages_1"},
+      {true, true, "sqlite_autoindex_messages_1"},
+  };
+  for (const Case& c : cases) {
+    Statement plan;
+    ASSERT_TRUE(
+        store.database()
+            .prepare("EXPLAIN QUERY PLAN " + std::string(findMessageSql(c.correl, c.msgId)), &plan)
+            .ok());
+    std::string details;
+    while (plan.step() == SQLITE_ROW) details += plan.columnText(3) + "\n";
+    EXPECT_NE(details.find(std::string("SEARCH messages USING INDEX ") + c.index),
+              std::string::npos)
+        << details;
+    EXPECT_EQ(details.find("SCAN"), std::string::npos) << details;
+    EXPECT_EQ(details.find("TEMP B-TREE"), std::string::npos) << details;
+  }
+}
+
+// Exit codes of the disk-full child.
+constexpr int kFullSeen = 0;
+constexpr int kCannotMount = 77;
+
+// In a private mount namespace, fills a small file system that holds a data
+// root, through the library and then through the command.
+[[noreturn]] void fillSmallFileSystem(const std::filesystem::path& mountPoint) {
+  if (::unshare(CLONE_NEWNS) != 0 ||
+      ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=640k") != 0) {
+    ::_exit(kCannotMount);
+  }
+  ::setenv("LQM_ROOT", (mountPoint / "data").c_str(), 1);
+  if (runLqm({"create", "FULL", "--default"}).status != 0) ::_exit(10);
+  if (runLqm({"define", "Q", "--max-depth", "999999"}).status != 0) ::_exit(11);
+  {
+    Session session;
+    if (!session.open("Q", MQOO_OUTPUT)) ::_exit(12);
+    std::string data(16384, 'x');
+    int32_t reason = 0;
+    for (int i = 0; i < 1000 && reason == 0; ++i) reason = put(session.queue, "C", data);
+    if (reason != MQRC_STORAGE_MEDIUM_FULL) ::_exit(13);
+  }
+  CommandResult refused =
+      runLqm({"put", "Q", "--correl-id", "C", "--data", std::string(16384, 'y')});
+  if (refused.status == 0) ::_exit(14);
+  if (refused.err.find("MQRC_STORAGE_MEDIUM_FULL") == std::string::npos) ::_exit(15);
+  if (refused.err.find('\n') != refused.err.size() - 1) ::_exit(16);
+  ::_exit(kFullSeen);
+}
+
+TEST_F(StorageTest, AFullDiskIsStorageMediumFull) {
+  std::filesystem::path mountPoint = root_ / "small";
+  std::filesystem::create_directories(mountPoint);
+  pid_t child = ::fork();
+  if (child == 0) fillSmallFileSystem(mountPoint);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kCannotMount) {
+    GTEST_SKIP() << "no private mount namespace with a tmpfs here";
+  }
+  EXPECT_EQ(WEXITSTATUS(status), kFullSeen) << "see fillSmallFileSystem for the step";
+}
+
+}  // namespace
+}  // namespace lqm::test
