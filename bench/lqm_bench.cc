@@ -1,0 +1,176 @@
+// Figures of lqm, all in one run:
+//   - persistent put + commit per second, against the machine's raw fsync
+//     latency (write + fsync of a small file, on the same file system);
+//   - browse by correlation id on a queue holding 100,000 other messages
+//     against one holding 2, which the index should make about equal.
+// The queue manager lives in a temporary data root; the lqm command beside
+// this executable creates it.
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "lqm/message.h"
+#include "lqm/message_options.h"
+#include "lqm/mq_constants.h"
+#include "lqm/queue.h"
+#include "lqm/queue_manager.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kDurableRounds = 300;
+constexpr int kOtherMessages = 100000;
+constexpr int kBrowseRounds = 20000;
+
+double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+[[noreturn]] void die(const std::string& what, int32_t reason = 0) {
+  std::fprintf(stderr, "lqm_bench: %s failed (reason %d)\n", what.c_str(), reason);
+  std::exit(1);
+}
+
+void lqmCommand(const std::string& arguments) {
+  std::filesystem::path lqm = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lqm";
+  std::string command = "'" + lqm.string() + "' " + arguments;
+  if (std::system(command.c_str()) != 0) die(command);
+}
+
+lqm::CorrelationId correlId(const std::string& text) {
+  lqm::CorrelationId id{};
+  std::memcpy(id.data(), text.data(), std::min(text.size(), id.size()));
+  return id;
+}
+
+void open(lqm::Queue& queue, lqm::QueueManager& manager, const char* name, int32_t options) {
+  queue.setConnectionReference(manager);
+  queue.setName(name);
+  queue.setOpenOptions(options);
+  if (!queue.open()) die(std::string("open ") + name, queue.reasonCode());
+}
+
+void put(lqm::Queue& queue, const std::string& correl, int32_t options) {
+  lqm::Message message;
+  message.setFormat(lqm::MQFMT_STRING);
+  message.setCorrelationId(correlId(correl));
+  message.setPersistence(lqm::MQPER_PERSISTENT);
+  std::string data = "B,CHANNEL,state data of about this size,0,0,0,0,0,0,0,0,0,0";
+  message.setData(data.data(), data.size());
+  lqm::PutMessageOptions pmo;
+  pmo.options = options;
+  if (!queue.put(message, pmo)) die("put", queue.reasonCode());
+}
+
+// Seconds per write + fsync of a small file.
+double fsyncLatency(const std::filesystem::path& dir) {
+  std::filesystem::path file = dir / "fsync-probe";
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) die("open " + file.string());
+  char block[128];
+  std::memset(block, 'x', sizeof block);
+  Clock::time_point start = Clock::now();
+  for (int i = 0; i < kDurableRounds; ++i) {
+    if (::write(fd, block, sizeof block) != sizeof block || ::fsync(fd) != 0) die("write+fsync");
+  }
+  double seconds = secondsSince(start) / kDurableRounds;
+  ::close(fd);
+  std::filesystem::remove(file);
+  return seconds;
+}
+
+// Seconds per persistent put + commit.
+double putCommitLatency(lqm::QueueManager& manager) {
+  lqm::Queue queue;
+  open(queue, manager, "DURABLE", lqm::MQOO_OUTPUT);
+  Clock::time_point start = Clock::now();
+  for (int i = 0; i < kDurableRounds; ++i) {
+    put(queue, "BCHANNEL", lqm::MQPMO_SYNCPOINT);
+    if (!manager.commit()) die("commit", manager.reasonCode());
+  }
+  return secondsSince(start) / kDurableRounds;
+}
+
+// Seconds per browse of the channel's two messages by correlation id, as the
+// display does: BROWSE_FIRST on the B id, then BROWSE_NEXT on the V id.
+double browseLatency(lqm::QueueManager& manager, const char* name) {
+  lqm::Queue queue;
+  open(queue, manager, name, lqm::MQOO_BROWSE);
+  lqm::Message message;
+  Clock::time_point start = Clock::now();
+  for (int i = 0; i < kBrowseRounds; ++i) {
+    for (auto [correl, options] : {std::pair{"BCHANNEL", lqm::MQGMO_BROWSE_FIRST},
+                                   std::pair{"VCHANNEL", lqm::MQGMO_BROWSE_NEXT}}) {
+      lqm::GetMessageOptions gmo;
+      gmo.options = options;
+      gmo.matchOptions = lqm::MQMO_MATCH_CORREL_ID;
+      message.setCorrelationId(correlId(correl));
+      if (!queue.get(message, gmo)) die(std::string("browse ") + name, queue.reasonCode());
+    }
+  }
+  return secondsSince(start) / (2.0 * kBrowseRounds);
+}
+
+void fillQueues(lqm::QueueManager& manager) {
+  lqm::Queue big;
+  open(big, manager, "BIG", lqm::MQOO_OUTPUT);
+  lqm::Queue small;
+  open(small, manager, "SMALL", lqm::MQOO_OUTPUT);
+  // The channel's two messages sit in the middle of the others.
+  for (int i = 0; i < kOtherMessages; ++i) {
+    if (i == kOtherMessages / 2) {
+      put(big, "BCHANNEL", lqm::MQPMO_SYNCPOINT);
+      put(big, "VCHANNEL", lqm::MQPMO_SYNCPOINT);
+    }
+    put(big, "OTHER" + std::to_string(i % 5000), lqm::MQPMO_SYNCPOINT);
+    if (i % 10000 == 9999 && !manager.commit()) die("commit", manager.reasonCode());
+  }
+  put(small, "BCHANNEL", lqm::MQPMO_SYNCPOINT);
+  put(small, "VCHANNEL", lqm::MQPMO_SYNCPOINT);
+  if (!manager.commit()) die("commit", manager.reasonCode());
+}
+
+}  // namespace
+
+int main() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "lqm-bench-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) die("mkdtemp");
+  std::filesystem::path root = pattern;
+  ::setenv("LQM_ROOT", root.c_str(), 1);
+  lqmCommand("create BENCH --default");
+  for (const char* queue : {"DURABLE", "BIG", "SMALL"}) {
+    lqmCommand(std::string("define ") + queue + " --max-depth 999999999");
+  }
+
+  lqm::QueueManager manager;
+  if (!manager.connect()) die("connect", manager.reasonCode());
+
+  double fsync = fsyncLatency(root);
+  double putCommit = putCommitLatency(manager);
+  std::printf("raw write+fsync of a small file:   %9.1f us  (%8.0f per second)\n", fsync * 1e6,
+              1 / fsync);
+  std::printf("persistent put + commit:           %9.1f us  (%8.0f per second)\n", putCommit * 1e6,
+              1 / putCommit);
+  std::printf("put + commit / fsync:              %9.2f\n", putCommit / fsync);
+
+  Clock::time_point fillStart = Clock::now();
+  fillQueues(manager);
+  double fill = secondsSince(fillStart);
+  double big = browseLatency(manager, "BIG");
+  double small = browseLatency(manager, "SMALL");
+  std::printf("filling %d messages in units of 10,000: %.2f s\n", kOtherMessages + 2, fill);
+  std::printf("browse by correl id, 2 messages:   %9.2f us\n", small * 1e6);
+  std::printf("browse by correl id, %d others: %9.2f us\n", kOtherMessages, big * 1e6);
+  std::printf("large / small:                     %9.2f\n", big / small);
+
+  manager.disconnect();
+  std::filesystem::remove_all(root);
+  return 0;
+}
