@@ -110,14 +110,13 @@ Status Connection::write(bool syncpoint, const std::function<Status()>& work) {
   return store_.commit();
 }
 
-Status Connection::getQueueForRead(const OpenQueue& queue, QueueDefinition* definition) {
+Status Connection::checkReadable(const OpenQueue& queue) {
   std::optional<QueueDefinition> found;
   if (Status s = store_.findQueue(queue.queue, &found); !s.ok()) return s;
   if (!found) return unknownQueue(queue.queue);
   if (found->getInhibited) {
     return Status::Error(MQRC_GET_INHIBITED, "queue " + queue.queue + " is get-inhibited");
   }
-  *definition = std::move(*found);
   return Status::Ok();
 }
 
@@ -142,8 +141,7 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
   };
 
   if (browse) {
-    QueueDefinition definition;
-    if (Status s = getQueueForRead(queue, &definition); !s.ok()) return s;
+    if (Status s = checkReadable(queue); !s.ok()) return s;
     match.after = (options.options & MQGMO_BROWSE_FIRST) ? 0 : queue.browseCursor;
     if (Status s = store_.findMessage(queue.queue, match, &found); !s.ok()) return s;
     if (!found) return noMessage();
@@ -153,8 +151,7 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
   }
 
   Status got = write((options.options & MQGMO_SYNCPOINT) != 0, [&]() -> Status {
-    QueueDefinition definition;
-    if (Status s = getQueueForRead(queue, &definition); !s.ok()) return s;
+    if (Status s = checkReadable(queue); !s.ok()) return s;
     if (Status s = store_.findMessage(queue.queue, match, &found); !s.ok()) return s;
     if (!found) return noMessage();
     return store_.deleteMessage(found->sequence);

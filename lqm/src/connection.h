@@ -68,7 +68,8 @@ class Connection {
   // Runs `work` inside a write transaction: the open unit of work, a new one
   // when `syncpoint`, or else one of its own that is committed at once.
   Status write(bool syncpoint, const std::function<Status()>& work);
-  Status getQueueForRead(const OpenQueue& queue, QueueDefinition* definition);
+  // The queue still exists and may be read.
+  Status checkReadable(const OpenQueue& queue);
 
   std::string name_;
   std::filesystem::path dir_;

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <system_error>
 
 #include "lqm/mq_constants.h"
 
@@ -31,8 +30,9 @@ void InputHold::release() {
 }
 
 Status InputHold::acquire(const std::filesystem::path& lockFile, bool exclusive, InputHold* hold) {
-  std::error_code ignored;
-  std::filesystem::create_directories(lockFile.parent_path(), ignored);
+  // The lock directory is made with the queue manager and never created
+  // here: a connection to a deleted queue manager must not bring back a
+  // directory of its name.
   int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) {
     return Status::Error(MQRC_UNEXPECTED_ERROR,

@@ -22,10 +22,9 @@ class InputHold {
   // exclusive one. MQRC_OBJECT_IN_USE when the lock is taken; never waits.
   static Status acquire(const std::filesystem::path& lockFile, bool exclusive, InputHold* hold);
 
-  bool held() const { return fd_ >= 0; }
+ private:
   void release();
 
- private:
   int fd_ = -1;
 };
 
