@@ -35,6 +35,9 @@ int runCommandLine(int argc, char** argv) {
       "lqm: the local queue manager. Creates and administers queue managers, their queues\n"
       "and messages, kept under the data root $LQM_ROOT (default $HOME/.local/share/lqm)."};
   app.name("lqm");
+  app.footer(
+      "Exit status: 0 on success; 1 when the command fails and 2 for a wrong command line,\n"
+      "each with one line on standard error.");
   app.require_subcommand(1);
   std::string manager;
   app.add_option("-m,--queue-manager", manager,
