@@ -10,7 +10,7 @@
 
 int main() {
   constexpr int kOtherMessages = 100000;
-  constexpr int kRuns = 15;
+  constexpr int kRuns = 25;
   const std::string bootstrap = "B,50,0,10,0,1,3,40,0,1,/var/log,exit.log,KELDRIN.EVENT.QUEUE,";
   const std::string volatileText = "V,50,7,10,2,1,3,40,0,1,/var/log,exit.log,KELDRIN.EVENT.QUEUE,";
 
@@ -30,6 +30,9 @@ int main() {
                 root);
   }
 
+  // One untimed run each, so that neither pays for a cold page cache.
+  timeCommand({DAZU_BIN, "-d", "-sc", "BIG"}, root);
+  timeCommand({DAZU_BIN, "-d", "-sc", "SMALL"}, root);
   std::vector<double> big;
   std::vector<double> small;
   for (int run = 0; run < kRuns; ++run) {
