@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev sqlite3 libcli11-dev nlohmann-json3-dev valgrind mandoc)
+  libsqlite3-dev sqlite3 libcli11-dev nlohmann-json3-dev valgrind mandoc dpkg-dev)
 
 missing=()
 for package in "${packages[@]}"; do
