@@ -23,6 +23,10 @@ for target in argument_parser parameter_file state_data; do
     mkdir -p "$work" "$crashes"
     echo "== $target: $seconds seconds"
     "$binary" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$crashes/" \
-      -max_len=4096 "$work" "fuzz/corpus/$target" 2>&1 | grep -E '^(#[0-9]+ *DONE|stat::|Done|==|SUMMARY)' || true
+      -max_len=4096 "$work" "fuzz/corpus/$target" 2>&1 |
+      grep -E '^(stat::number_of_executed_units|Done|==|SUMMARY)' || true
+    # The coverage (edges, features) that the corpus now reaches.
+    "$binary" -runs=0 "$work" "fuzz/corpus/$target" 2>&1 | grep -E '^#[0-9]+[[:space:]]+DONE' || true
+    ls "$crashes"
   fi
 done
