@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "bench_support.h"
 
@@ -20,26 +21,40 @@ void writeParameterFile(const std::string& path, int channels) {
   }
 }
 
+// Seconds of a second load of `channels` channels, into the queues that the
+// first one created.
+double timeLoad(int channels) {
+  ScratchDirectory scratch;
+  const std::string root = scratch.path() + "/root";
+  const std::string params = scratch.path() + "/params.txt";
+  writeParameterFile(params, channels);
+  timeCommand({LQM_BIN, "create", "BENCH.QM", "--default"}, root);
+  timeCommand({LQM_BIN, "define", "KELDRIN.MODEL.QUEUE", "--model"}, root);
+  timeCommand({DAZU_BIN, "-l", "-pf", params}, root);
+  return timeCommand({DAZU_BIN, "-l", "-pf", params}, root);
+}
+
 }  // namespace
 
 int main() {
   constexpr int kCommitsPerChannel = 1;
-  std::printf("%8s %10s %14s %18s %12s %8s\n", "channels", "load (s)", "per channel (ms)",
-              "commits/channel", "fsync (ms)", "ratio");
+  // What a run costs whatever its size: starting, reading, connecting.
+  std::vector<double> single;
+  for (int i = 0; i < 5; ++i) single.push_back(timeLoad(1));
+  const double fixed = median(single);
+  std::printf("one channel: %.2f ms per run\n", fixed * 1e3);
+  std::printf("%8s %10s %16s %16s %16s %11s %7s\n", "channels", "load (s)", "per channel (ms)",
+              "beyond the run", "commits/channel", "fsync (ms)", "ratio");
   for (int channels : {100, 1000, 10000}) {
-    ScratchDirectory scratch;
-    const std::string root = scratch.path() + "/root";
-    const std::string params = scratch.path() + "/params.txt";
-    writeParameterFile(params, channels);
-    timeCommand({LQM_BIN, "create", "BENCH.QM", "--default"}, root);
-    timeCommand({LQM_BIN, "define", "KELDRIN.MODEL.QUEUE", "--model"}, root);
-    // The first load creates the queues; the second replaces their messages.
-    timeCommand({DAZU_BIN, "-l", "-pf", params}, root);
-    const double seconds = timeCommand({DAZU_BIN, "-l", "-pf", params}, root);
-    const double fsync = fsyncLatency(root, 200);
-    const double perChannel = seconds / channels;
-    std::printf("%8d %10.2f %16.3f %18d %12.3f %8.2f\n", channels, seconds, perChannel * 1e3,
-                kCommitsPerChannel, fsync * 1e3, perChannel / (kCommitsPerChannel * fsync));
+    const double seconds = timeLoad(channels);
+    ScratchDirectory probe;
+    const double fsync = fsyncLatency(probe.path(), 1000);
+    const double marginal = (seconds - fixed) / (channels - 1);
+    std::printf("%8d %10.2f %16.3f %16.3f %16d %11.3f %7.2f\n", channels, seconds,
+                seconds / channels * 1e3, marginal * 1e3, kCommitsPerChannel, fsync * 1e3,
+                marginal / (kCommitsPerChannel * fsync));
   }
-  std::printf("ratio: time per channel / (durable commits per channel x fsync latency)\n");
+  std::printf(
+      "beyond the run: (load - one-channel load) / (channels - 1)\n"
+      "ratio: beyond the run / (durable commits per channel x fsync latency)\n");
 }

@@ -61,6 +61,11 @@ Status Database::open(const std::filesystem::path& file, bool create, Database* 
   if (code != SQLITE_OK) return opened.failure(code, "open " + file.string());
   sqlite3_extended_result_codes(raw, 1);
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  // The write-ahead log outlives the connection: each process then writes its
+  // commits over the log's existing blocks instead of growing a new file, so
+  // a commit's sync flushes its data alone, without the file's size.
+  int persistWal = 1;
+  sqlite3_file_control(raw, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
   if (Status s = opened.exec("PRAGMA synchronous=FULL"); !s.ok()) return s;
   *database = std::move(opened);
   return Status::Ok();
