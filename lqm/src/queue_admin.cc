@@ -54,14 +54,19 @@ Status QueueAdmin::alter(std::string_view name, const QueueChanges& changes) {
   return store_.commit();
 }
 
-Status QueueAdmin::remove(std::string_view name) {
+Status QueueAdmin::holdExisting(std::string_view name, InputHold* hold) {
   QueueDefinition queue;
   if (Status s = existing(name, &queue); !s.ok()) return s;
-  InputHold hold;
-  if (Status s = InputHold::acquire(DataRoot::lockFile(dir_, name), /*exclusive=*/true, &hold);
+  if (Status s = InputHold::acquire(DataRoot::lockFile(dir_, name), /*exclusive=*/true, hold);
       !s.ok()) {
     return Status::Error(s.reason(), "queue " + std::string(name) + " is in use");
   }
+  return Status::Ok();
+}
+
+Status QueueAdmin::remove(std::string_view name) {
+  InputHold hold;
+  if (Status s = holdExisting(name, &hold); !s.ok()) return s;
   if (Status s = store_.begin(); !s.ok()) return s;
   if (Status s = store_.removeQueue(name); !s.ok()) {
     store_.rollback();
@@ -71,13 +76,8 @@ Status QueueAdmin::remove(std::string_view name) {
 }
 
 Status QueueAdmin::clear(std::string_view name) {
-  QueueDefinition queue;
-  if (Status s = existing(name, &queue); !s.ok()) return s;
   InputHold hold;
-  if (Status s = InputHold::acquire(DataRoot::lockFile(dir_, name), /*exclusive=*/true, &hold);
-      !s.ok()) {
-    return Status::Error(s.reason(), "queue " + std::string(name) + " is in use");
-  }
+  if (Status s = holdExisting(name, &hold); !s.ok()) return s;
   return store_.clearQueue(name);
 }
 

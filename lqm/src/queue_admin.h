@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data_root.h"
+#include "input_hold.h"
 #include "queue_definition.h"
 #include "status.h"
 #include "store.h"
@@ -42,6 +43,8 @@ class QueueAdmin {
 
  private:
   Status existing(std::string_view name, QueueDefinition* queue);
+  // The existing queue, held for exclusive input so that no one uses it meanwhile.
+  Status holdExisting(std::string_view name, InputHold* hold);
 
   std::string manager_;
   std::filesystem::path dir_;
