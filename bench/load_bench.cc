@@ -42,13 +42,22 @@ int main() {
   std::vector<double> single;
   for (int i = 0; i < 5; ++i) single.push_back(timeLoad(1));
   const double fixed = median(single);
-  std::printf("one channel: %.2f ms per run\n", fixed * 1e3);
+  std::printf("one channel: %.2f ms per run (median of 5)\n", fixed * 1e3);
   std::printf("%8s %10s %16s %16s %16s %11s %7s\n", "channels", "load (s)", "per channel (ms)",
               "beyond the run", "commits/channel", "fsync (ms)", "ratio");
+  // This machine's disk is noisy: each size is loaded three times, with the
+  // fsync latency measured after each load, and the medians are shown.
+  constexpr int kRounds = 3;
   for (int channels : {100, 1000, 10000}) {
-    const double seconds = timeLoad(channels);
-    ScratchDirectory probe;
-    const double fsync = fsyncLatency(probe.path(), 1000);
+    std::vector<double> loads;
+    std::vector<double> fsyncs;
+    for (int round = 0; round < kRounds; ++round) {
+      loads.push_back(timeLoad(channels));
+      ScratchDirectory probe;
+      fsyncs.push_back(fsyncLatency(probe.path(), 1000));
+    }
+    const double seconds = median(loads);
+    const double fsync = median(fsyncs);
     const double marginal = (seconds - fixed) / (channels - 1);
     std::printf("%8d %10.2f %16.3f %16.3f %16d %11.3f %7.2f\n", channels, seconds,
                 seconds / channels * 1e3, marginal * 1e3, kCommitsPerChannel, fsync * 1e3,
