@@ -28,8 +28,9 @@ int showMessages(StateQueue& stateQueue, KeldrinStateData& record, const Correla
   BrowseFrom from = BrowseFrom::kStart;
   while (stateQueue.browseNextMessage(correlId, message, from)) {
     from = BrowseFrom::kCursor;
-    if (found > 0)
+    if (found > 0) {
       printLine("\n" + std::string(kind.duplicateText) + stateQueue.getChannelName() + "\n");
+    }
     ++found;
     printLine(" ");
     printLine(kind.heading);
