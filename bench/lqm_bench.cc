@@ -5,9 +5,7 @@
 //     against one holding 2, which the index should make about equal.
 // The queue manager lives in a temporary data root; the lqm command beside
 // this executable creates it.
-#include <fcntl.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -15,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_support.h"
 #include "lqm/message.h"
 #include "lqm/message_options.h"
 #include "lqm/mq_constants.h"
@@ -67,23 +66,6 @@ void put(lqm::Queue& queue, const std::string& correl, int32_t options) {
   lqm::PutMessageOptions pmo;
   pmo.options = options;
   if (!queue.put(message, pmo)) die("put", queue.reasonCode());
-}
-
-// Seconds per write + fsync of a small file.
-double fsyncLatency(const std::filesystem::path& dir) {
-  std::filesystem::path file = dir / "fsync-probe";
-  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) die("open " + file.string());
-  char block[128];
-  std::memset(block, 'x', sizeof block);
-  Clock::time_point start = Clock::now();
-  for (int i = 0; i < kDurableRounds; ++i) {
-    if (::write(fd, block, sizeof block) != sizeof block || ::fsync(fd) != 0) die("write+fsync");
-  }
-  double seconds = secondsSince(start) / kDurableRounds;
-  ::close(fd);
-  std::filesystem::remove(file);
-  return seconds;
 }
 
 // Seconds per persistent put + commit.
@@ -152,7 +134,7 @@ int main() {
   lqm::QueueManager manager;
   if (!manager.connect()) die("connect", manager.reasonCode());
 
-  double fsync = fsyncLatency(root);
+  double fsync = fsyncLatency(root.string(), kDurableRounds);
   double putCommit = putCommitLatency(manager);
   std::printf("raw write+fsync of a small file:   %9.1f us  (%8.0f per second)\n", fsync * 1e6,
               1 / fsync);
