@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lqm/mq_constants.h"
+#include "message_id.h"
 #include "name.h"
 #include "queue_manager_registry.h"
 
@@ -15,6 +16,19 @@ bool isZero(const std::array<unsigned char, 24>& id) {
 
 Status unknownQueue(std::string_view name) {
   return Status::Error(MQRC_UNKNOWN_OBJECT_NAME, "queue " + std::string(name) + " does not exist");
+}
+
+// The prefix followed by random upper-case hex digits up to the longest name.
+std::string completeDynamicName(std::string_view prefix) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string name(prefix);
+  while (name.size() < kMaxNameLength) {
+    for (unsigned char byte : newMessageId()) {
+      if (name.size() == kMaxNameLength) break;
+      name += kHex[byte & 0xF];
+    }
+  }
+  return name;
 }
 
 void fillMessage(const StoredMessage& stored, Message& message) {
@@ -56,16 +70,7 @@ Status Connection::open(std::string_view name, std::string_view dynamicName, int
   if (!definition) return unknownQueue(name);
   std::string target(name);
   if (definition->type == QueueType::kModel) {
-    if (!isValidName(dynamicName)) {
-      return Status::Error(MQRC_DYNAMIC_Q_NAME_ERROR,
-                           "invalid dynamic queue name '" + std::string(dynamicName) + "'");
-    }
-    QueueDefinition created = *definition;
-    created.name = dynamicName;
-    created.type = QueueType::kLocal;
-    created.depth = 0;
-    if (Status s = store_.defineQueue(created); !s.ok()) return s;
-    target = dynamicName;
+    if (Status s = createFromModel(*definition, dynamicName, &target); !s.ok()) return s;
   }
   auto queue = std::make_shared<OpenQueue>();
   queue->owner = this;
@@ -84,6 +89,31 @@ Status Connection::open(std::string_view name, std::string_view dynamicName, int
   openQueues_.push_back(queue);
   *opened = std::move(queue);
   return Status::Ok();
+}
+
+Status Connection::createFromModel(const QueueDefinition& model, std::string_view dynamicName,
+                                   std::string* created) {
+  QueueDefinition queue = model;
+  queue.type = QueueType::kLocal;
+  queue.depth = 0;
+  bool prefix = !dynamicName.empty() && dynamicName.back() == '*';
+  std::string_view fixed = prefix ? dynamicName.substr(0, dynamicName.size() - 1) : dynamicName;
+  bool valid = prefix ? fixed.size() < kMaxNameLength && (fixed.empty() || isValidName(fixed))
+                      : isValidName(dynamicName);
+  if (!valid) {
+    return Status::Error(MQRC_DYNAMIC_Q_NAME_ERROR,
+                         "invalid dynamic queue name '" + std::string(dynamicName) + "'");
+  }
+  // A completed prefix draws its suffix again in the rare case of a clash.
+  for (int attempt = 0;; ++attempt) {
+    queue.name = prefix ? completeDynamicName(fixed) : std::string(dynamicName);
+    Status defined = store_.defineQueue(queue);
+    if (defined.ok() || !prefix || defined.reason() != MQRC_OBJECT_ALREADY_EXISTS ||
+        attempt >= 16) {
+      if (defined.ok()) *created = queue.name;
+      return defined;
+    }
+  }
 }
 
 void Connection::close(const OpenQueue* queue) {
@@ -121,7 +151,8 @@ Status Connection::checkReadable(const OpenQueue& queue) {
 }
 
 Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptions& options) {
-  bool browse = (options.options & (MQGMO_BROWSE_FIRST | MQGMO_BROWSE_NEXT)) != 0;
+  bool underCursor = (options.options & MQGMO_BROWSE_MSG_UNDER_CURSOR) != 0;
+  bool browse = underCursor || (options.options & (MQGMO_BROWSE_FIRST | MQGMO_BROWSE_NEXT)) != 0;
   if (browse && !(queue.options & MQOO_BROWSE)) {
     return Status::Error(MQRC_NOT_OPEN_FOR_BROWSE, "queue " + queue.queue + " not open for browse");
   }
@@ -139,25 +170,66 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
   auto noMessage = [&queue] {
     return Status::Error(MQRC_NO_MSG_AVAILABLE, "no matching message on queue " + queue.queue);
   };
+  bool acceptTruncated = (options.options & MQGMO_ACCEPT_TRUNCATED_MSG) != 0;
+  auto fits = [&options](const StoredMessage& stored) {
+    return options.bufferLength < 0 ||
+           stored.data.size() <= static_cast<uint64_t>(options.bufferLength);
+  };
+  // The caller receives the whole message either way; the interface above
+  // cuts it to the buffer and reports the full length.
+  auto deliver = [&](const StoredMessage& stored) {
+    fillMessage(stored, message);
+    if (fits(stored)) return Status::Ok();
+    std::string what = "message of " + std::to_string(stored.data.size()) +
+                       " bytes is longer than the buffer of " +
+                       std::to_string(options.bufferLength);
+    return Status::Error(acceptTruncated ? MQRC_TRUNCATED_MSG_ACCEPTED : MQRC_TRUNCATED_MSG_FAILED,
+                         std::move(what));
+  };
+
+  if (underCursor) {
+    if (Status s = checkReadable(queue); !s.ok()) return s;
+    Status gone = Status::Error(MQRC_NO_MSG_UNDER_CURSOR,
+                                "no message under the browse cursor of queue " + queue.queue);
+    if (queue.browseCursor == 0) return gone;
+    if (Status s = store_.findMessageAt(queue.queue, queue.browseCursor, &found); !s.ok()) {
+      return s;
+    }
+    if (!found) return gone;
+    return deliver(*found);
+  }
 
   if (browse) {
     if (Status s = checkReadable(queue); !s.ok()) return s;
-    match.after = (options.options & MQGMO_BROWSE_FIRST) ? 0 : queue.browseCursor;
+    bool first = (options.options & MQGMO_BROWSE_FIRST) != 0;
+    match.after = first ? 0 : queue.browseCursor;
     if (Status s = store_.findMessage(queue.queue, match, &found); !s.ok()) return s;
     if (!found) return noMessage();
-    queue.browseCursor = found->sequence;
-    fillMessage(*found, message);
-    return Status::Ok();
+    if (fits(*found) || acceptTruncated) {
+      queue.browseCursor = found->sequence;
+    } else if (first) {
+      // Refused whole: the same call again with a larger buffer returns it.
+      queue.browseCursor = 0;
+    }
+    return deliver(*found);
   }
 
   Status got = write((options.options & MQGMO_SYNCPOINT) != 0, [&]() -> Status {
     if (Status s = checkReadable(queue); !s.ok()) return s;
     if (Status s = store_.findMessage(queue.queue, match, &found); !s.ok()) return s;
     if (!found) return noMessage();
+    if (!fits(*found) && !acceptTruncated) return Status::Ok();  // left where it is
     return store_.deleteMessage(found->sequence);
   });
   if (!got.ok()) return got;
-  fillMessage(*found, message);
+  return deliver(*found);
+}
+
+Status Connection::currentDepth(const OpenQueue& queue, int32_t* depth) {
+  std::optional<QueueDefinition> found;
+  if (Status s = store_.findQueue(queue.queue, &found); !s.ok()) return s;
+  if (!found) return unknownQueue(queue.queue);
+  *depth = static_cast<int32_t>(found->depth);
   return Status::Ok();
 }
 

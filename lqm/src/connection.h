@@ -58,6 +58,7 @@ class Connection {
   void close(const OpenQueue* queue);
   Status get(OpenQueue& queue, Message& message, const GetMessageOptions& options);
   Status put(OpenQueue& queue, Message& message, const PutMessageOptions& options);
+  Status currentDepth(const OpenQueue& queue, int32_t* depth);
 
   Status commit();
   Status backout();
@@ -68,6 +69,10 @@ class Connection {
   // Runs `work` inside a write transaction: the open unit of work, a new one
   // when `syncpoint`, or else one of its own that is committed at once.
   Status write(bool syncpoint, const std::function<Status()>& work);
+  // Defines a local queue like `model` named `dynamicName` (completed when
+  // it ends in '*'); `created` receives the name.
+  Status createFromModel(const QueueDefinition& model, std::string_view dynamicName,
+                         std::string* created);
   // The queue still exists and may be read.
   Status checkReadable(const OpenQueue& queue);
 

@@ -13,6 +13,7 @@ struct Queue::Impl {
   std::string dynamicName;
   int32_t options = 0;
   std::weak_ptr<OpenQueue> open;
+  std::string resolved;
   int32_t reason = MQRC_NONE;
 
   bool finish(const Status& status) {
@@ -65,6 +66,7 @@ bool Queue::open() {
   std::shared_ptr<OpenQueue> opened;
   Status status = connection->open(impl_->name, impl_->dynamicName, impl_->options, &opened);
   impl_->open = opened;
+  impl_->resolved = opened ? opened->queue : std::string();
   return impl_->finish(status);
 }
 
@@ -82,7 +84,8 @@ bool Queue::get(Message& message, GetMessageOptions& options) {
   if (connection == nullptr) return impl_->finish(notConnected());
   std::shared_ptr<OpenQueue> queue = impl_->current();
   if (!queue) {
-    bool browse = (options.options & (MQGMO_BROWSE_FIRST | MQGMO_BROWSE_NEXT)) != 0;
+    bool browse = (options.options &
+                   (MQGMO_BROWSE_FIRST | MQGMO_BROWSE_NEXT | MQGMO_BROWSE_MSG_UNDER_CURSOR)) != 0;
     return impl_->finish(browse ? Status::Error(MQRC_NOT_OPEN_FOR_BROWSE, "not open")
                                 : Status::Error(MQRC_NOT_OPEN_FOR_INPUT, "not open"));
   }
@@ -95,6 +98,18 @@ bool Queue::put(Message& message, PutMessageOptions& options) {
   std::shared_ptr<OpenQueue> queue = impl_->current();
   if (!queue) return impl_->finish(Status::Error(MQRC_NOT_OPEN_FOR_OUTPUT, "not open"));
   return impl_->finish(connection->put(*queue, message, options));
+}
+
+std::string Queue::resolvedName() const {
+  return impl_->resolved;
+}
+
+bool Queue::currentDepth(int32_t* depth) {
+  Connection* connection = impl_->connection();
+  if (connection == nullptr) return impl_->finish(notConnected());
+  std::shared_ptr<OpenQueue> queue = impl_->current();
+  if (!queue) return impl_->finish(Status::Error(MQRC_HOBJ_ERROR, "not open"));
+  return impl_->finish(connection->currentDepth(*queue, depth));
 }
 
 int32_t Queue::reasonCode() const {

@@ -29,7 +29,14 @@ bool QueueManager::disconnect() {
   if (!impl_->slot->connection) {
     return impl_->finish(Status::Error(MQRC_HCONN_ERROR, "not connected"));
   }
+  Status committed = impl_->slot->connection->commit();
+  // Destroying the connection closes its queues and backs out whatever the
+  // failed commit left.
   impl_->slot->connection.reset();
+  if (!committed.ok()) {
+    return impl_->finish(Status::Error(
+        MQRC_BACKED_OUT, "the unit of work was backed out at disconnect: " + committed.message()));
+  }
   return impl_->finish(Status::Ok());
 }
 

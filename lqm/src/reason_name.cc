@@ -42,6 +42,18 @@ std::string_view reasonName(int32_t reason) {
       return "MQRC_STORAGE_MEDIUM_FULL";
     case MQRC_UNEXPECTED_ERROR:
       return "MQRC_UNEXPECTED_ERROR";
+    case MQRC_BACKED_OUT:
+      return "MQRC_BACKED_OUT";
+    case MQRC_HOBJ_ERROR:
+      return "MQRC_HOBJ_ERROR";
+    case MQRC_NO_MSG_UNDER_CURSOR:
+      return "MQRC_NO_MSG_UNDER_CURSOR";
+    case MQRC_OPTION_NOT_VALID_FOR_TYPE:
+      return "MQRC_OPTION_NOT_VALID_FOR_TYPE";
+    case MQRC_TRUNCATED_MSG_ACCEPTED:
+      return "MQRC_TRUNCATED_MSG_ACCEPTED";
+    case MQRC_TRUNCATED_MSG_FAILED:
+      return "MQRC_TRUNCATED_MSG_FAILED";
     default:
       return "";
   }

@@ -272,6 +272,25 @@ Status Store::findMessage(std::string_view queue, const MessageMatch& match,
   find.bindInt(2, match.after);
   if (match.correlId != nullptr) find.bindBlob(3, match.correlId->data(), match.correlId->size());
   if (match.msgId != nullptr) find.bindBlob(4, match.msgId->data(), match.msgId->size());
+  return readMessage(find, queue, message);
+}
+
+Status Store::findMessageAt(std::string_view queue, int64_t sequence,
+                            std::optional<StoredMessage>* message) {
+  if (Status s = prepared(findMessageAt_,
+                          "SELECT seq, correl_id, msg_id, format, persistence, data FROM messages"
+                          " WHERE seq = ?2 AND queue = ?1");
+      !s.ok()) {
+    return s;
+  }
+  StatementUse use(findMessageAt_);
+  findMessageAt_.bindText(1, queue);
+  findMessageAt_.bindInt(2, sequence);
+  return readMessage(findMessageAt_, queue, message);
+}
+
+Status Store::readMessage(Statement& find, std::string_view queue,
+                          std::optional<StoredMessage>* message) {
   int code = find.step();
   if (code == SQLITE_DONE) {
     message->reset();

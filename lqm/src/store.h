@@ -46,12 +46,18 @@ class Store {
   Status insertMessage(std::string_view queue, StoredMessage* message);
   Status findMessage(std::string_view queue, const MessageMatch& match,
                      std::optional<StoredMessage>* message);
+  // The message of the queue with exactly this sequence number, if it is still there.
+  Status findMessageAt(std::string_view queue, int64_t sequence,
+                       std::optional<StoredMessage>* message);
   Status deleteMessage(int64_t sequence);
 
   Database& database() { return db_; }
 
  private:
   Status prepared(Statement& statement, std::string_view sql);
+  // Steps a message query once: the row as a message, or none.
+  Status readMessage(Statement& find, std::string_view queue,
+                     std::optional<StoredMessage>* message);
 
   Database db_;
   Statement selectQueue_;
@@ -59,6 +65,7 @@ class Store {
   Statement deleteMessage_;
   // One per combination of (match correl id, match msg id).
   std::array<Statement, 4> findMessage_;
+  Statement findMessageAt_;
 };
 
 // The statement that findMessage runs for a match on the given ids, with

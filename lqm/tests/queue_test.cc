@@ -223,6 +223,7 @@ TEST_F(QueueTest, ModelQueueWithDynamicNameCreatesThatLocalQueue) {
                             R"("putInhibited":false,"getInhibited":true})"),
             std::string::npos)
       << queues.out;
+  EXPECT_EQ(load.queue.resolvedName(), "KELDRIN.CH1");
   Session other;
   EXPECT_FALSE(other.open("KELDRIN.CH1", MQOO_INPUT_EXCLUSIVE));
   EXPECT_EQ(other.queue.reasonCode(), MQRC_OBJECT_IN_USE);
@@ -237,6 +238,9 @@ TEST_F(QueueTest, ModelQueueWithDynamicNameCreatesThatLocalQueue) {
       {"bad name", MQRC_DYNAMIC_Q_NAME_ERROR},
       {std::string(49, 'Q'), MQRC_DYNAMIC_Q_NAME_ERROR},
       {"", MQRC_DYNAMIC_Q_NAME_ERROR},
+      {"bad name*", MQRC_DYNAMIC_Q_NAME_ERROR},
+      {"A*B", MQRC_DYNAMIC_Q_NAME_ERROR},
+      {std::string(48, 'Q') + "*", MQRC_DYNAMIC_Q_NAME_ERROR},
   };
   for (const Case& c : cases) {
     Session session;
@@ -247,6 +251,29 @@ TEST_F(QueueTest, ModelQueueWithDynamicNameCreatesThatLocalQueue) {
     session.queue.setOpenOptions(MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT);
     EXPECT_FALSE(session.queue.open());
     EXPECT_EQ(session.queue.reasonCode(), c.reason) << c.dynamicName;
+    EXPECT_EQ(session.queue.resolvedName(), "");
+  }
+}
+
+TEST_F(QueueTest, ADynamicNameEndingInAStarIsCompletedToANewQueue) {
+  defineQueue("MODEL", {"--model"});
+  for (const std::string& prefix : {std::string("TEMP."), std::string(), std::string(47, 'P')}) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 2; ++i) {
+      Session session;
+      ASSERT_TRUE(session.open("MODEL", MQOO_OUTPUT, prefix + "*")) << session.queue.reasonCode();
+      std::string name = session.queue.resolvedName();
+      EXPECT_EQ(name.size(), 48u) << name;
+      EXPECT_EQ(name.substr(0, prefix.size()), prefix);
+      EXPECT_EQ(put(session.queue, "C", name), 0);
+      names.push_back(name);
+    }
+    EXPECT_NE(names[0], names[1]);
+    for (const std::string& name : names) {
+      CommandResult browsed = runLqm({"browse", name, "--json"});
+      EXPECT_EQ(browsed.status, 0) << browsed.err;
+      EXPECT_NE(browsed.out.find("\"data\":\"" + name + "\""), std::string::npos) << browsed.out;
+    }
   }
 }
 

@@ -56,32 +56,62 @@ TEST_F(UnitOfWorkTest, CommitPublishesAndBackoutRestoresInPlace) {
   EXPECT_EQ(committed(), "two three ");
 }
 
-TEST_F(UnitOfWorkTest, DisconnectAndDestructionDiscardPendingWork) {
+TEST_F(UnitOfWorkTest, DisconnectCommitsPendingWorkAndDestructionDiscardsIt) {
   {
     Session session;
     ASSERT_TRUE(session.open("Q", MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT));
-    ASSERT_TRUE(getOne(session.queue));
-    ASSERT_EQ(put(session.queue, "NEW", "lost", MQPMO_SYNCPOINT), 0);
-    ASSERT_TRUE(session.manager.disconnect());
-  }
-  EXPECT_EQ(committed(), "one two ");
-  {
-    Session session;
-    ASSERT_TRUE(session.open("Q", MQOO_OUTPUT));
     ASSERT_EQ(put(session.queue, "NEW", "lost", MQPMO_SYNCPOINT), 0);
   }
   EXPECT_EQ(committed(), "one two ");
-}
-
-TEST_F(UnitOfWorkTest, MaxDepthCountsPendingPutsLessPendingGets) {
   Session session;
   ASSERT_TRUE(session.open("Q", MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT));
+  ASSERT_TRUE(getOne(session.queue));
+  ASSERT_EQ(put(session.queue, "NEW", "kept", MQPMO_SYNCPOINT), 0);
+  ASSERT_TRUE(session.manager.disconnect()) << session.manager.reasonCode();
+  EXPECT_EQ(committed(), "two kept ");
+  // The disconnect closed the queue: its exclusive hold is free again.
+  Session other;
+  EXPECT_TRUE(other.open("Q", MQOO_INPUT_EXCLUSIVE)) << other.queue.reasonCode();
+  EXPECT_EQ(put(session.queue, "NEW", "x"), MQRC_HCONN_ERROR);
+}
+
+TEST_F(UnitOfWorkTest, MaxDepthAndCurrentDepthCountPendingPutsLessPendingGets) {
+  Session session;
+  ASSERT_TRUE(session.open("Q", MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT));
+  Session observer;
+  ASSERT_TRUE(observer.open("Q", MQOO_BROWSE));
+  auto depths = [&] {
+    int32_t own = -1;
+    int32_t other = -1;
+    EXPECT_TRUE(session.queue.currentDepth(&own)) << session.queue.reasonCode();
+    EXPECT_TRUE(observer.queue.currentDepth(&other)) << observer.queue.reasonCode();
+    return std::to_string(own) + "/" + std::to_string(other);
+  };
+  EXPECT_EQ(depths(), "2/2");
   ASSERT_EQ(put(session.queue, "NEW", "three", MQPMO_SYNCPOINT), 0);
+  EXPECT_EQ(depths(), "3/2");
   EXPECT_EQ(put(session.queue, "NEW", "four", MQPMO_SYNCPOINT), MQRC_Q_FULL);
   ASSERT_TRUE(getOne(session.queue));
+  EXPECT_EQ(depths(), "2/2");
   EXPECT_EQ(put(session.queue, "NEW", "four", MQPMO_SYNCPOINT), 0);
   ASSERT_TRUE(session.manager.commit());
+  EXPECT_EQ(depths(), "3/3");
   EXPECT_EQ(committed(), "two three four ");
+}
+
+TEST_F(UnitOfWorkTest, CurrentDepthNeedsAnOpenQueueThatStillExists) {
+  Session session;
+  ASSERT_TRUE(session.open("Q", MQOO_BROWSE));
+  int32_t depth = -1;
+  ASSERT_EQ(runLqm({"remove", "Q"}).status, 0);
+  EXPECT_FALSE(session.queue.currentDepth(&depth));
+  EXPECT_EQ(session.queue.reasonCode(), MQRC_UNKNOWN_OBJECT_NAME);
+  ASSERT_TRUE(session.queue.close());
+  EXPECT_FALSE(session.queue.currentDepth(&depth));
+  EXPECT_EQ(session.queue.reasonCode(), MQRC_HOBJ_ERROR);
+  ASSERT_TRUE(session.manager.disconnect());
+  EXPECT_FALSE(session.queue.currentDepth(&depth));
+  EXPECT_EQ(session.queue.reasonCode(), MQRC_HCONN_ERROR);
 }
 
 TEST_F(UnitOfWorkTest, NonSyncpointWorkJoinsAnOpenUnitOfWork) {

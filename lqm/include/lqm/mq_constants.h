@@ -16,6 +16,8 @@ inline constexpr int32_t MQGMO_NO_WAIT = 0;
 inline constexpr int32_t MQGMO_SYNCPOINT = 2;
 inline constexpr int32_t MQGMO_BROWSE_FIRST = 16;
 inline constexpr int32_t MQGMO_BROWSE_NEXT = 32;
+inline constexpr int32_t MQGMO_ACCEPT_TRUNCATED_MSG = 0x40;
+inline constexpr int32_t MQGMO_BROWSE_MSG_UNDER_CURSOR = 0x800;
 
 // Match options.
 inline constexpr int32_t MQMO_NONE = 0;
@@ -38,18 +40,24 @@ inline constexpr const char* MQFMT_STRING = "MQSTR   ";
 // Reason codes.
 inline constexpr int32_t MQRC_NONE = 0;
 inline constexpr int32_t MQRC_ALREADY_CONNECTED = 2002;
+inline constexpr int32_t MQRC_BACKED_OUT = 2003;
 inline constexpr int32_t MQRC_DYNAMIC_Q_NAME_ERROR = 2011;
 inline constexpr int32_t MQRC_GET_INHIBITED = 2016;
 inline constexpr int32_t MQRC_HCONN_ERROR = 2018;
+inline constexpr int32_t MQRC_HOBJ_ERROR = 2019;
 inline constexpr int32_t MQRC_NO_MSG_AVAILABLE = 2033;
+inline constexpr int32_t MQRC_NO_MSG_UNDER_CURSOR = 2034;
 inline constexpr int32_t MQRC_NOT_OPEN_FOR_BROWSE = 2036;
 inline constexpr int32_t MQRC_NOT_OPEN_FOR_INPUT = 2037;
 inline constexpr int32_t MQRC_NOT_OPEN_FOR_OUTPUT = 2039;
 inline constexpr int32_t MQRC_OBJECT_IN_USE = 2042;
+inline constexpr int32_t MQRC_OPTION_NOT_VALID_FOR_TYPE = 2045;
 inline constexpr int32_t MQRC_PUT_INHIBITED = 2051;
 inline constexpr int32_t MQRC_Q_FULL = 2053;
 inline constexpr int32_t MQRC_Q_MGR_NAME_ERROR = 2058;
 inline constexpr int32_t MQRC_Q_MGR_NOT_AVAILABLE = 2059;
+inline constexpr int32_t MQRC_TRUNCATED_MSG_ACCEPTED = 2079;
+inline constexpr int32_t MQRC_TRUNCATED_MSG_FAILED = 2080;
 inline constexpr int32_t MQRC_UNKNOWN_OBJECT_NAME = 2085;
 inline constexpr int32_t MQRC_OBJECT_ALREADY_EXISTS = 2100;
 inline constexpr int32_t MQRC_STORAGE_MEDIUM_FULL = 2192;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "lqm/message.h"
@@ -24,7 +25,8 @@ class Queue {
   void setConnectionReference(QueueManager& manager);
   void setName(std::string_view name);
   // When the named queue is a model queue, open() creates a local queue of
-  // exactly this name from it and opens that.
+  // exactly this name from it and opens that. A name ending in '*' is a
+  // prefix, which open() completes to a new unique name.
   void setDynamicQueueName(std::string_view name);
   void setOpenOptions(int32_t options);
 
@@ -32,6 +34,13 @@ class Queue {
   bool close();  // also succeeds when the queue is not open
   bool get(Message& message, GetMessageOptions& options);
   bool put(Message& message, PutMessageOptions& options);
+
+  // The queue that the last successful open() opened: for a model queue, the
+  // queue it created. Empty before.
+  std::string resolvedName() const;
+  // The depth as this connection sees it: committed messages plus its unit
+  // of work's puts, less its gets. MQRC_HOBJ_ERROR when not open.
+  bool currentDepth(int32_t* depth);
 
   int32_t reasonCode() const;
 

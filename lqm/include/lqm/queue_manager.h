@@ -14,7 +14,7 @@ class Queue;
 class QueueManager {
  public:
   QueueManager();
-  ~QueueManager();  // disconnects; pending work of the unit of work is backed out
+  ~QueueManager();  // pending work of the unit of work is backed out
   QueueManager(const QueueManager&) = delete;
   QueueManager& operator=(const QueueManager&) = delete;
 
@@ -22,6 +22,9 @@ class QueueManager {
   void setName(std::string_view name);
 
   bool connect();
+  // Commits pending work, then closes everything the connection has open.
+  // If that commit fails, the work is backed out and the reason is
+  // MQRC_BACKED_OUT; the connection is gone either way.
   bool disconnect();
   // The actual name of the connected queue manager (also for the default one).
   std::string name() const;
