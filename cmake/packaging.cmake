@@ -1,30 +1,149 @@
-# Installation of the two commands and their manual pages, and the Debian
-# package that carries them (`cpack -G DEB` in the build directory).
+# What an installation carries (the commands, lqm's interface library, the
+# manual pages, bash completions, the documentation) and the Debian package
+# that carries the same (`cpack -G DEB` in the build directory).
 
-install(TARGETS dazudezuviv lqm RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The package's contact. Debian's tools take the packager from DEBFULLNAME and
+# DEBEMAIL; without them the identity that commits to this tree is used.
+function(dazu_default_maintainer out)
+  if(DEFINED ENV{DEBFULLNAME} AND DEFINED ENV{DEBEMAIL})
+    set(${out} "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>" PARENT_SCOPE)
+    return()
+  endif()
+  find_package(Git QUIET)
+  if(GIT_FOUND)
+    foreach(key name email)
+      execute_process(COMMAND ${GIT_EXECUTABLE} config user.${key}
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        OUTPUT_VARIABLE ${key} OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    endforeach()
+    if(name AND email)
+      set(${out} "${name} <${email}>" PARENT_SCOPE)
+      return()
+    endif()
+  endif()
+  message(WARNING "No package maintainer known: set DAZU_PACKAGE_MAINTAINER "
+    "(or DEBFULLNAME and DEBEMAIL) before building a package")
+  set(${out} "" PARENT_SCOPE)
+endfunction()
+
+# The home page: the https address the tree was cloned from, if any.
+function(dazu_default_homepage out)
+  set(${out} "" PARENT_SCOPE)
+  find_package(Git QUIET)
+  if(GIT_FOUND)
+    execute_process(COMMAND ${GIT_EXECUTABLE} remote get-url origin
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      OUTPUT_VARIABLE url OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(url MATCHES "^https://")
+      string(REGEX REPLACE "\\.git$" "" url "${url}")
+      set(${out} "${url}" PARENT_SCOPE)
+    endif()
+  endif()
+endfunction()
+
+if(NOT DEFINED DAZU_PACKAGE_MAINTAINER)
+  dazu_default_maintainer(maintainer)
+  set(DAZU_PACKAGE_MAINTAINER "${maintainer}"
+    CACHE STRING "Maintainer of the Debian package: Name <address>")
+endif()
+if(NOT DEFINED DAZU_PACKAGE_HOMEPAGE)
+  dazu_default_homepage(homepage)
+  set(DAZU_PACKAGE_HOMEPAGE "${homepage}"
+    CACHE STRING "Homepage of the Debian package (empty: no Homepage field)")
+endif()
+
+# Everything installed; a build of this target is enough for an install.
+add_custom_target(dazu_package_contents ALL)
+
+set(dazu_programs dazudezuviv lqm)
+if(TARGET keldrin)
+  list(APPEND dazu_programs keldrin)
+endif()
+install(TARGETS ${dazu_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+add_dependencies(dazu_package_contents ${dazu_programs})
+set(dazu_binaries ${dazu_programs})
+
+# The program finds lqm's interface library in a directory of its own, so
+# nothing else on the system links it by accident (it has no SONAME).
+if(TARGET lqm_mqi)
+  install(TARGETS lqm_mqi
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/dazudezuviv
+    RUNTIME DESTINATION ${CMAKE_INSTALL_LIBDIR}/dazudezuviv)
+  add_dependencies(dazu_package_contents lqm_mqi)
+  list(APPEND dazu_binaries lqm_mqi)
+endif()
+
+# Stripping with --strip leaves the compiler's notes behind; remove them too,
+# as Debian's own packaging does.
+foreach(binary IN LISTS dazu_binaries)
+  get_target_property(type ${binary} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    set(dir ${CMAKE_INSTALL_BINDIR})
+  else()
+    set(dir ${CMAKE_INSTALL_LIBDIR}/dazudezuviv)
+  endif()
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(
+        COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${dir}/$<TARGET_FILE_NAME:${binary}>\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endforeach()
+
+# Manual pages and the changelog are installed compressed, as man and Debian
+# expect; -n keeps the name and time out, so a rebuild gives the same bytes.
+set(dazu_compressed ${PROJECT_BINARY_DIR}/compressed)
+function(dazu_compress source name)
+  add_custom_command(OUTPUT ${dazu_compressed}/${name}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dazu_compressed}
+    COMMAND gzip -9nc ${source} > ${dazu_compressed}/${name}.gz
+    DEPENDS ${source}
+    VERBATIM)
+  target_sources(dazu_package_contents PRIVATE ${dazu_compressed}/${name}.gz)
+endfunction()
+
+foreach(command ${dazu_programs})
+  dazu_compress(${PROJECT_SOURCE_DIR}/man/${command}.1 ${command}.1)
+  install(FILES ${dazu_compressed}/${command}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/packaging/completions/${command})
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/completions/${command}
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+  endif()
+endforeach()
+
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${PROJECT_BINARY_DIR}/changelog @ONLY)
+dazu_compress(${PROJECT_BINARY_DIR}/changelog changelog)
 install(FILES
-  ${PROJECT_SOURCE_DIR}/man/dazudezuviv.1
-  ${PROJECT_SOURCE_DIR}/man/lqm.1
-  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-
-set(DAZU_PACKAGE_MAINTAINER "dazudezuviv maintainers <dazudezuviv-maintainers@example.org>"
-  CACHE STRING "Maintainer field of the Debian package")
+  ${PROJECT_SOURCE_DIR}/README.md
+  ${PROJECT_SOURCE_DIR}/packaging/copyright
+  ${dazu_compressed}/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/examples/channels.txt
+  DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+  RENAME dazudezuviv)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dazudezuviv)
-set(CPACK_PACKAGE_VENDOR "dazudezuviv maintainers")
+set(CPACK_PACKAGE_VENDOR "the dazudezuviv authors")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${DAZU_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "loads and displays the state queues of a channel security exit")
+# One line per line of the control file: Debian keeps them within 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
-  "dazudezuviv writes the settings of server-connection channels from a parameter file
-into the channels' state queues, and shows what a channel's state queue holds.
-The package also carries lqm, the local queue manager that dazudezuviv runs on,
-with its administration command.")
+  "dazudezuviv writes the settings of server-connection channels from a
+parameter file into the channels' state queues, and shows what a channel's
+state queue holds. It reaches the queue manager through the procedural
+interface, loaded at run time.
+The package also carries lqm, the local queue manager that dazudezuviv runs
+on by default, with its administration command.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DAZU_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${DAZU_PACKAGE_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SECTION admin)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

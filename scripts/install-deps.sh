@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need, when it is missing (Debian).
+# Installs what is missing on Debian (as root): what building and running the
+# commands need; with --test also what the tests, fuzzers and package checks
+# need.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev sqlite3 libcli11-dev nlohmann-json3-dev valgrind mandoc dpkg-dev)
+packages=(cmake ninja-build g++ libsqlite3-dev libcli11-dev nlohmann-json3-dev)
+if [ "${1:-}" = --test ]; then
+  packages+=(clang libclang-rt-dev libgtest-dev libgmock-dev sqlite3 valgrind mandoc dpkg-dev
+    lintian)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,17 +1,21 @@
-# cmake --install into a fresh prefix gives P/bin/{dazudezuviv,lqm} and
-# P/share/man/man1/{dazudezuviv,lqm}.1, and the installed commands work
-# together: a load of the example file, then a display of one channel.
+# cmake --install --strip into a fresh prefix gives the commands in P/bin,
+# their compressed pages in P/share/man/man1, their completions where
+# bash-completion looks, the documentation in P/share/doc/dazudezuviv; and the
+# installed commands work together: a load of the example file, then a
+# display of one channel.
 set -euo pipefail
 . "$(dirname "$0")/test_lib.sh"
 
 make_scratch install
 unset DESTDIR
 prefix="$scratch/prefix"
-"$CMAKE_COMMAND" --install "$DAZU_BUILD_DIR" --prefix "$prefix" >"$scratch/install.log" 2>&1 ||
+"$CMAKE_COMMAND" --install "$DAZU_BUILD_DIR" --prefix "$prefix" --strip >"$scratch/install.log" 2>&1 ||
   fail "cmake --install failed:"$'\n'"$(cat "$scratch/install.log")"
 
 check_commands "$prefix/bin"
 check_pages "$prefix/share/man/man1"
+check_docs "$prefix/share/doc/dazudezuviv"
+check_completions "$prefix/share/bash-completion/completions"
 
 export LQM_ROOT="$scratch/lqm-root"
 "$prefix/bin/lqm" create INSTALL.QM --default

@@ -18,6 +18,19 @@ make_scratch() {
   trap 'rm -rf "$scratch"' EXIT
 }
 
+# Builds the package of the build tree in $scratch/out and sets $deb to it.
+# The package and cpack's staging tree stay in the scratch directory, so checks
+# running at the same time do not disturb each other.
+build_package() {
+  (cd "$scratch" &&
+    "$CPACK_COMMAND" -G DEB --config "$DAZU_BUILD_DIR/CPackConfig.cmake" -B "$scratch/out") \
+    >"$scratch/cpack.log" 2>&1 || fail "cpack failed:"$'\n'"$(cat "$scratch/cpack.log")"
+  local packages=("$scratch"/out/*.deb)
+  [ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] ||
+    fail "expected one .deb, found: ${packages[*]}"
+  deb=${packages[0]}
+}
+
 expected_usage() {
   cat <<'USAGE'
 dazudezuviv v1.0.1
@@ -28,6 +41,10 @@ Syntax for load: keldrinutil -l  -pf ParameterFile <-qm QmgrName>  <-s>
 Syntax for display: keldrinutil -d  -sc ChannelName <-qm QmgrName>  <-q QueueName>
 USAGE
 }
+
+# The commands an installation carries: keldrin when the build has it.
+installed_commands=(dazudezuviv lqm)
+[ -n "${KELDRIN_BIN:-}" ] && installed_commands+=(keldrin)
 
 # Runs the dazudezuviv and lqm found in directory $1 with nothing but what
 # they were installed with: no argument gives the banner and the usage text
@@ -49,11 +66,33 @@ check_commands() {
   done
 }
 
-# The pages in directory $1 are the ones of the source tree.
+# The pages in directory $1 are the ones of the source tree, compressed.
 check_pages() {
+  local dir=$1 page
+  for page in "${installed_commands[@]}"; do
+    [ -f "$dir/$page.1.gz" ] || fail "$dir/$page.1.gz is missing"
+    gzip -dc "$dir/$page.1.gz" | cmp -s - "$DAZU_SOURCE_DIR/man/$page.1" ||
+      fail "$dir/$page.1.gz differs from man/$page.1"
+  done
+}
+
+# The documentation directory $1 holds the README, the example parameter
+# file, the changelog and the copyright file.
+check_docs() {
   local dir=$1
-  for page in dazudezuviv.1 lqm.1; do
-    [ -f "$dir/$page" ] || fail "$dir/$page is missing"
-    cmp -s "$dir/$page" "$DAZU_SOURCE_DIR/man/$page" || fail "$dir/$page differs from man/$page"
+  cmp -s "$dir/README.md" "$DAZU_SOURCE_DIR/README.md" || fail "$dir/README.md is not the README"
+  cmp -s "$dir/examples/channels.txt" "$DAZU_SOURCE_DIR/examples/channels.txt" ||
+    fail "$dir/examples/channels.txt is not the example file"
+  gzip -dc "$dir/changelog.gz" | grep -q "^dazudezuviv (1.0.1) " ||
+    fail "$dir/changelog.gz has no entry for 1.0.1"
+  grep -qx "License: Apache-2.0" "$dir/copyright" || fail "$dir/copyright names no licence"
+}
+
+# The completions in directory $1 are the ones of the source tree.
+check_completions() {
+  local dir=$1 command
+  for command in "${installed_commands[@]}"; do
+    cmp -s "$dir/$command" "$DAZU_SOURCE_DIR/packaging/completions/$command" ||
+      fail "$dir/$command is not packaging/completions/$command"
   done
 }
