@@ -2,7 +2,11 @@
 //   - persistent put + commit per second, against the machine's raw fsync
 //     latency (write + fsync of a small file, on the same file system);
 //   - browse by correlation id on a queue holding 100,000 other messages
-//     against one holding 2, which the index should make about equal.
+//     against one holding 2, which the index should make about equal;
+//   - what a large unit of work leaves behind: a browse process (as short as
+//     a display) on a queue manager whose history held 100,000 puts in one
+//     unit of work, then a clear, against one on a fresh queue manager, and
+//     the size of the queue manager's files after that history.
 // The queue manager lives in a temporary data root; the lqm command beside
 // this executable creates it.
 #include <stdlib.h>
@@ -12,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench_support.h"
 #include "lqm/message.h"
@@ -37,10 +42,55 @@ double secondsSince(Clock::time_point start) {
   std::exit(1);
 }
 
+std::filesystem::path lqmPath() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lqm";
+}
+
 void lqmCommand(const std::string& arguments) {
-  std::filesystem::path lqm = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lqm";
-  std::string command = "'" + lqm.string() + "' " + arguments;
+  std::string command = "'" + lqmPath().string() + "' " + arguments;
   if (std::system(command.c_str()) != 0) die(command);
+}
+
+constexpr int kHistoryMessages = 100000;
+constexpr int kProcessRounds = 41;
+
+// The median wall time of `lqm -m QMGR browse STATE`, a process as short as a display.
+double browseProcess(const std::string& root, const std::string& manager) {
+  std::vector<double> times;
+  for (int i = 0; i < kProcessRounds; ++i) {
+    times.push_back(timeCommand({lqmPath().string(), "-m", manager, "browse", "STATE"}, root));
+  }
+  return median(times);
+}
+
+// Bytes of the files in a queue manager's directory.
+uintmax_t managerFileBytes(const std::filesystem::path& root, const std::string& manager) {
+  uintmax_t bytes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(root / "managers" / manager)) {
+    if (entry.is_regular_file()) bytes += entry.file_size();
+  }
+  return bytes;
+}
+
+void historyFigures(const std::filesystem::path& root) {
+  for (const char* manager : {"FRESH", "HISTORY"}) {
+    lqmCommand(std::string("create ") + manager);
+    lqmCommand(std::string("-m ") + manager + " define STATE");
+    lqmCommand(std::string("-m ") + manager + " put STATE --correl-id BCHANNEL --data B,1,2,3");
+  }
+  lqmCommand("-m HISTORY define DEEP --max-depth 999999999");
+  lqmCommand("-m HISTORY put DEEP --correl-id OTHER --repeat " + std::to_string(kHistoryMessages) +
+             " --data 'B,CHANNEL,state data of about this size,0,0,0,0,0,0,0,0,0,0'");
+  std::printf("files after put --repeat %d:     %9.1f MB\n", kHistoryMessages,
+              managerFileBytes(root, "HISTORY") / 1e6);
+  lqmCommand("-m HISTORY clear DEEP");
+  std::printf("files after that and a clear:      %9.1f MB (fresh: %.1f MB)\n",
+              managerFileBytes(root, "HISTORY") / 1e6, managerFileBytes(root, "FRESH") / 1e6);
+  double fresh = browseProcess(root.string(), "FRESH");
+  double history = browseProcess(root.string(), "HISTORY");
+  std::printf("browse process, fresh:             %9.2f ms\n", fresh * 1e3);
+  std::printf("browse process, after history:     %9.2f ms\n", history * 1e3);
+  std::printf("after history / fresh:             %9.2f\n", history / fresh);
 }
 
 lqm::CorrelationId correlId(const std::string& text) {
@@ -153,6 +203,7 @@ int main() {
   std::printf("large / small:                     %9.2f\n", big / small);
 
   manager.disconnect();
+  historyFigures(root);
   std::filesystem::remove_all(root);
   return 0;
 }

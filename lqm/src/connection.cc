@@ -45,7 +45,7 @@ Connection::Connection(std::string name, std::filesystem::path dir, Store store)
     : name_(std::move(name)), dir_(std::move(dir)), store_(std::move(store)) {}
 
 Connection::~Connection() {
-  store_.rollback();
+  backout();
   openQueues_.clear();
 }
 
@@ -56,7 +56,7 @@ Status Connection::connect(const DataRoot& root, std::string_view name,
   Store store;
   if (Status s = openRunningQueueManager(root, name, &actual, &dir, &store); !s.ok()) return s;
   connection->reset(new Connection(std::move(actual), std::move(dir), std::move(store)));
-  return Status::Ok();
+  return (*connection)->settleAbandonedWork();
 }
 
 Status Connection::open(std::string_view name, std::string_view dynamicName, int32_t options,
@@ -120,24 +120,41 @@ void Connection::close(const OpenQueue* queue) {
   std::erase_if(openQueues_, [queue](const auto& open) { return open.get() == queue; });
 }
 
-Status Connection::write(bool syncpoint, const std::function<Status()>& work) {
-  if (unitOfWork_ && store_.inTransaction()) return work();
-  if (unitOfWork_) {
-    // The storage layer rolled the unit of work back after a failure; its
-    // pending work is gone and commit() will say so.
-    return Status::Error(MQRC_UNEXPECTED_ERROR, "the unit of work was backed out by a failure");
-  }
-  if (Status s = store_.begin(); !s.ok()) return s;
-  if (syncpoint) {
-    unitOfWork_ = true;
-    return work();
-  }
+Status Connection::transact(bool durable, const std::function<Status()>& work) {
+  if (Status s = store_.begin(durable); !s.ok()) return s;
   Status done = work();
   if (!done.ok()) {
     store_.rollback();
     return done;
   }
   return store_.commit();
+}
+
+Status Connection::owner(int64_t* id) {
+  if (!owner_) {
+    if (Status s = OwnerLock::create(dir_, &owner_); !s.ok()) return s;
+  }
+  *id = owner_.id();
+  return Status::Ok();
+}
+
+Status Connection::settleAbandonedWork() {
+  std::vector<int64_t> owners;
+  if (Status s = store_.listOwners(&owners); !s.ok()) return s;
+  for (int64_t id : owners) {
+    OwnerLock claim;
+    if (id == owner_.id() || !OwnerLock::claimIfDead(dir_, id, &claim)) continue;
+    // Not synced: if a crash loses this, the next process settles it again.
+    if (Status s = transact(/*durable=*/false, [&] { return store_.releaseTaken(id); }); !s.ok()) {
+      return s;
+    }
+  }
+  return Status::Ok();
+}
+
+int64_t Connection::pendingDepth(const std::string& queue) const {
+  auto found = pendingDepth_.find(queue);
+  return found == pendingDepth_.end() ? 0 : found->second;
 }
 
 Status Connection::checkReadable(const OpenQueue& queue) {
@@ -192,7 +209,8 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
     Status gone = Status::Error(MQRC_NO_MSG_UNDER_CURSOR,
                                 "no message under the browse cursor of queue " + queue.queue);
     if (queue.browseCursor == 0) return gone;
-    if (Status s = store_.findMessageAt(queue.queue, queue.browseCursor, &found); !s.ok()) {
+    if (Status s = store_.findMessageAt(queue.queue, queue.browseCursor, reader(), &found);
+        !s.ok()) {
       return s;
     }
     if (!found) return gone;
@@ -203,6 +221,8 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
     if (Status s = checkReadable(queue); !s.ok()) return s;
     bool first = (options.options & MQGMO_BROWSE_FIRST) != 0;
     match.after = first ? 0 : queue.browseCursor;
+    match.browse = true;
+    match.reader = reader();
     if (Status s = store_.findMessage(queue.queue, match, &found); !s.ok()) return s;
     if (!found) return noMessage();
     if (fits(*found) || acceptTruncated) {
@@ -214,14 +234,34 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
     return deliver(*found);
   }
 
-  Status got = write((options.options & MQGMO_SYNCPOINT) != 0, [&]() -> Status {
+  bool syncpoint = (options.options & MQGMO_SYNCPOINT) != 0;
+  int64_t taker = 0;
+  if (syncpoint) {
+    if (Status s = owner(&taker); !s.ok()) return s;
+  }
+  bool taken = false;
+  auto take = [&]() -> Status {
     if (Status s = checkReadable(queue); !s.ok()) return s;
     if (Status s = store_.findMessage(queue.queue, match, &found); !s.ok()) return s;
     if (!found) return noMessage();
     if (!fits(*found) && !acceptTruncated) return Status::Ok();  // left where it is
-    return store_.deleteMessage(found->sequence);
-  });
+    taken = true;
+    return syncpoint ? store_.takeMessage(found->sequence, taker)
+                     : store_.deleteMessage(found->sequence);
+  };
+  // A taken mark need not be synced: a crash backs the unit of work out anyway.
+  Status got = transact(!syncpoint, take);
+  if (got.reason() == MQRC_NO_MSG_AVAILABLE) {
+    // Messages that a dead process's unit of work took are given back first.
+    std::vector<int64_t> owners;
+    if (Status s = store_.listOwners(&owners); !s.ok()) return s;
+    if (!owners.empty()) {
+      if (Status s = settleAbandonedWork(); !s.ok()) return s;
+      got = transact(!syncpoint, take);
+    }
+  }
   if (!got.ok()) return got;
+  if (taken && syncpoint) --pendingDepth_[queue.queue];
   return deliver(*found);
 }
 
@@ -229,7 +269,7 @@ Status Connection::currentDepth(const OpenQueue& queue, int32_t* depth) {
   std::optional<QueueDefinition> found;
   if (Status s = store_.findQueue(queue.queue, &found); !s.ok()) return s;
   if (!found) return unknownQueue(queue.queue);
-  *depth = static_cast<int32_t>(found->depth);
+  *depth = static_cast<int32_t>(std::max<int64_t>(0, found->depth + pendingDepth(queue.queue)));
   return Status::Ok();
 }
 
@@ -245,18 +285,29 @@ Status Connection::put(OpenQueue& queue, Message& message, const PutMessageOptio
   stored.persistence =
       message.persistence() == MQPER_PERSISTENT ? MQPER_PERSISTENT : MQPER_NOT_PERSISTENT;
   stored.data.assign(message.dataPointer(), message.dataLength());
-  Status put = write((options.options & MQPMO_SYNCPOINT) != 0, [&]() -> Status {
+  stored.msgId = newMessageId();
+  auto check = [&]() -> Status {
     std::optional<QueueDefinition> definition;
     if (Status s = store_.findQueue(queue.queue, &definition); !s.ok()) return s;
     if (!definition) return unknownQueue(queue.queue);
     if (definition->putInhibited) {
       return Status::Error(MQRC_PUT_INHIBITED, "queue " + queue.queue + " is put-inhibited");
     }
-    // The depth read inside the transaction already counts this unit of
-    // work's puts and gets.
-    if (definition->depth >= definition->maxDepth) {
+    if (definition->depth + pendingDepth(queue.queue) >= definition->maxDepth) {
       return Status::Error(MQRC_Q_FULL, "queue " + queue.queue + " is full");
     }
+    return Status::Ok();
+  };
+  if (options.options & MQPMO_SYNCPOINT) {
+    // Kept until commit: no one, this connection included, gets it before.
+    if (Status s = check(); !s.ok()) return s;
+    ++pendingDepth_[queue.queue];
+    pendingPuts_.push_back({queue.queue, stored});
+    message.setMessageId(stored.msgId);
+    return Status::Ok();
+  }
+  Status put = transact(/*durable=*/true, [&]() -> Status {
+    if (Status s = check(); !s.ok()) return s;
     return store_.insertMessage(queue.queue, &stored);
   });
   if (!put.ok()) return put;
@@ -265,17 +316,41 @@ Status Connection::put(OpenQueue& queue, Message& message, const PutMessageOptio
 }
 
 Status Connection::commit() {
-  if (!unitOfWork_) return Status::Ok();
-  unitOfWork_ = false;
-  if (!store_.inTransaction()) {
-    return Status::Error(MQRC_UNEXPECTED_ERROR, "the unit of work was backed out by a failure");
+  if (pendingPuts_.empty() && !owner_) return Status::Ok();
+  Status committed = transact(/*durable=*/true, [&]() -> Status {
+    if (owner_) {
+      if (Status s = store_.deleteTaken(owner_.id()); !s.ok()) return s;
+    }
+    // A queue removed since the put takes its messages with it.
+    std::string checked;
+    bool exists = false;
+    for (PendingPut& put : pendingPuts_) {
+      if (put.queue != checked) {
+        std::optional<QueueDefinition> definition;
+        if (Status s = store_.findQueue(put.queue, &definition); !s.ok()) return s;
+        checked = put.queue;
+        exists = definition.has_value();
+      }
+      if (!exists) continue;
+      if (Status s = store_.insertMessage(put.queue, &put.message); !s.ok()) return s;
+    }
+    return Status::Ok();
+  });
+  if (!committed.ok()) {
+    backout();
+    return committed;
   }
-  return store_.commit();
+  pendingPuts_.clear();
+  pendingDepth_.clear();
+  return Status::Ok();
 }
 
 Status Connection::backout() {
-  unitOfWork_ = false;
-  return store_.rollback();
+  pendingPuts_.clear();
+  pendingDepth_.clear();
+  if (!owner_) return Status::Ok();
+  int64_t id = owner_.id();
+  return transact(/*durable=*/false, [&] { return store_.releaseTaken(id); });
 }
 
 }  // namespace lqm

@@ -2,19 +2,22 @@
 // work and the queues opened through it. Not thread-safe: one thread uses a
 // connection at a time.
 //
-// Units of work: the first syncpoint get or put starts an SQLite write
-// transaction, which commit() or backout() ends; destroying the connection,
-// or the end of the process, rolls it back. Other processes never see pending
-// work, and their writes wait for the unit of work to end. A non-syncpoint
-// get or put made while this connection has a unit of work open joins it (one
-// SQLite connection has one transaction), and so does a queue created from a
-// model queue meanwhile; outside a unit of work each is its own durable
-// transaction.
+// Every call is a short transaction of its own, so that no process ever
+// waits for another's unit of work. A unit of work holds nothing but its own
+// messages: a syncpoint get marks the message as taken by the connection's
+// owner id (other gets pass it by; browses of others still see it), and a
+// syncpoint put is kept here until commit() writes it. commit() removes the
+// taken messages and writes the puts in one durable transaction; backout(),
+// destroying the connection, or the death of the process gives the taken
+// messages back (after a death, the next process that meets them does, once
+// the owner's lock is free). Non-syncpoint work never joins a unit of work:
+// each such get or put is durable when it returns.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +27,7 @@
 #include "input_hold.h"
 #include "lqm/message.h"
 #include "lqm/message_options.h"
+#include "owner_lock.h"
 #include "status.h"
 #include "store.h"
 
@@ -66,9 +70,18 @@ class Connection {
  private:
   Connection(std::string name, std::filesystem::path dir, Store store);
 
-  // Runs `work` inside a write transaction: the open unit of work, a new one
-  // when `syncpoint`, or else one of its own that is committed at once.
-  Status write(bool syncpoint, const std::function<Status()>& work);
+  // Runs `work` in a write transaction of its own, committed when it
+  // succeeds (synced when `durable`) and rolled back when it fails.
+  Status transact(bool durable, const std::function<Status()>& work);
+  // The owner id of this connection's units of work, made on first need.
+  Status owner(int64_t* id);
+  // Gives back the messages of units of work whose process has died.
+  Status settleAbandonedWork();
+  // The id that a browse passes as its reader: its own taken messages are
+  // hidden from it.
+  int64_t reader() const { return owner_ ? owner_.id() : -1; }
+  // What this connection's unit of work adds to the depth of `queue`.
+  int64_t pendingDepth(const std::string& queue) const;
   // Defines a local queue like `model` named `dynamicName` (completed when
   // it ends in '*'); `created` receives the name.
   Status createFromModel(const QueueDefinition& model, std::string_view dynamicName,
@@ -79,7 +92,14 @@ class Connection {
   std::string name_;
   std::filesystem::path dir_;
   Store store_;
-  bool unitOfWork_ = false;
+  OwnerLock owner_;
+  struct PendingPut {
+    std::string queue;
+    StoredMessage message;
+  };
+  std::vector<PendingPut> pendingPuts_;
+  // Per queue: pending puts less pending gets.
+  std::map<std::string, int64_t, std::less<>> pendingDepth_;
   std::vector<std::shared_ptr<OpenQueue>> openQueues_;
 };
 

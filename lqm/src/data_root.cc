@@ -1,5 +1,6 @@
 #include "data_root.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "name.h"
@@ -22,6 +23,12 @@ std::filesystem::path DataRoot::managerDir(std::string_view manager) const {
 std::filesystem::path DataRoot::lockFile(const std::filesystem::path& managerDir,
                                          std::string_view queue) {
   return managerDir / "locks" / (encodeName(queue) + ".lock");
+}
+
+std::filesystem::path DataRoot::ownerFile(const std::filesystem::path& managerDir, int64_t owner) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%016llx.owner", static_cast<unsigned long long>(owner));
+  return managerDir / "locks" / name;
 }
 
 }  // namespace lqm

@@ -2,10 +2,12 @@
 // from encoded names only:
 //   <root>/default                          the default queue manager's name
 //   <root>/managers/<name>/queue_manager.db one database per queue manager
-//   <root>/managers/<name>/locks/<queue>    one lock file per queue (input holds)
+//   <root>/managers/<name>/locks/<queue>.lock one lock file per queue (input holds)
+//   <root>/managers/<name>/locks/<id>.owner  one per live unit of work
 //   <root>/staging/                         directories being created or deleted
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -28,6 +30,8 @@ class DataRoot {
   }
   static std::filesystem::path lockFile(const std::filesystem::path& managerDir,
                                         std::string_view queue);
+  // Sixteen hex digits and ".owner": never the name of a queue's lock file.
+  static std::filesystem::path ownerFile(const std::filesystem::path& managerDir, int64_t owner);
 
  private:
   std::filesystem::path root_;

@@ -7,8 +7,24 @@
 namespace lqm {
 namespace {
 
-// Long enough for another process to finish a unit of work of many puts.
+// Long enough for another process to commit a unit of work of many puts.
 constexpr int kBusyTimeoutMs = 60000;
+// A checkpoint copies the log into the database once it holds this many
+// frames (SQLite's own default), and only after a durable commit: a
+// checkpoint run with syncs off could leave the database behind a log that
+// the next writer overwrites.
+constexpr int kCheckpointFrames = 1000;
+// The log file is cut back to this size after a checkpoint, and to nothing
+// when the last connection closes, so that no process pays for reading the
+// history of one large transaction.
+constexpr int64_t kLogSizeLimit = 4 << 20;
+// Free pages (4 KiB each) beyond which they are given back to the file system.
+constexpr int64_t kFreePagesKept = 256;
+
+int countLogFrames(void* frames, sqlite3*, const char*, int count) {
+  *static_cast<int*>(frames) = count;
+  return SQLITE_OK;
+}
 
 }  // namespace
 
@@ -66,9 +82,39 @@ Status Database::open(const std::filesystem::path& file, bool create, Database* 
   // a commit's sync flushes its data alone, without the file's size.
   int persistWal = 1;
   sqlite3_file_control(raw, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
+  sqlite3_wal_hook(raw, countLogFrames, opened.logFrames_.get());
   if (Status s = opened.exec("PRAGMA synchronous=FULL"); !s.ok()) return s;
+  if (Status s = opened.exec("PRAGMA journal_size_limit=" + std::to_string(kLogSizeLimit));
+      !s.ok()) {
+    return s;
+  }
   *database = std::move(opened);
   return Status::Ok();
+}
+
+Status Database::setDurable(bool durable) {
+  if (durable == durable_) return Status::Ok();
+  if (Status s = exec(durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF"); !s.ok()) {
+    return s;
+  }
+  durable_ = durable;
+  return Status::Ok();
+}
+
+void Database::maintain() {
+  if (!durable_) return;
+  sqlite3* db = db_.get();
+  // Failures here cost space, never data; the next commit tries again.
+  Statement freePages;
+  if (prepare("PRAGMA freelist_count", &freePages).ok() && freePages.step() == SQLITE_ROW &&
+      freePages.columnInt(0) > kFreePagesKept) {
+    freePages.reset();
+    exec("PRAGMA incremental_vacuum");
+  }
+  if (*logFrames_ >= kCheckpointFrames) {
+    sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    *logFrames_ = 0;
+  }
 }
 
 Status Database::exec(std::string_view sql) {

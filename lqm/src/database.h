@@ -62,6 +62,15 @@ class Database {
   // wait for each other instead of failing.
   static Status open(const std::filesystem::path& file, bool create, Database* database);
 
+  // Whether the transactions that follow are synced when they commit. Work
+  // that a crash may lose (pending work of a unit of work, which a crash
+  // backs out anyway) skips the sync; the next durable commit of any
+  // process syncs the log with it.
+  Status setDurable(bool durable);
+  // After a durable commit: copies a long log into the database, and gives
+  // the pages that deletions freed back to the file system.
+  void maintain();
+
   Status exec(std::string_view sql);
   Status prepare(std::string_view sql, Statement* statement);
   // The Status for an SQLite result code, naming what failed.
@@ -74,6 +83,10 @@ class Database {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
   };
   std::unique_ptr<sqlite3, Closer> db_;
+  bool durable_ = true;
+  // Frames in the write-ahead log after the last commit; on the heap, where
+  // the log hook finds it however the Database moves.
+  std::unique_ptr<int> logFrames_ = std::make_unique<int>(0);
 };
 
 }  // namespace lqm

@@ -10,8 +10,12 @@ namespace lqm {
 namespace {
 
 // The depth column is kept by triggers, so that a depth check before a put
-// costs one row read instead of a count over the queue.
+// costs one row read instead of a count over the queue. A message that a
+// unit of work has gotten but not committed carries its owner (a connection's
+// id, 0 for none): gets pass it by, browses of other connections still see it.
+// Puts of a unit of work are not rows until it commits.
 constexpr std::string_view kSchema = R"sql(
+PRAGMA user_version = 1;
 CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
 INSERT INTO settings VALUES('state', 'running');
 CREATE TABLE queues(
@@ -29,10 +33,12 @@ CREATE TABLE messages(
   msg_id BLOB NOT NULL UNIQUE,
   format TEXT NOT NULL,
   persistence INTEGER NOT NULL,
-  data BLOB NOT NULL
+  data BLOB NOT NULL,
+  owner INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX messages_by_queue ON messages(queue, seq);
 CREATE INDEX messages_by_correl_id ON messages(queue, correl_id, seq);
+CREATE INDEX messages_by_owner ON messages(owner) WHERE owner <> 0;
 CREATE TRIGGER message_added AFTER INSERT ON messages BEGIN
   UPDATE queues SET depth = depth + 1 WHERE name = NEW.queue;
 END;
@@ -41,19 +47,25 @@ CREATE TRIGGER message_removed AFTER DELETE ON messages BEGIN
 END;
 )sql";
 
-constexpr std::string_view kFindSql[4] = {
-    "SELECT seq, correl_id, msg_id, format, persistence, data FROM messages"
-    " WHERE queue = ?1 AND seq > ?2 ORDER BY seq LIMIT 1",
-    "SELECT seq, correl_id, msg_id, format, persistence, data FROM messages"
-    " WHERE queue = ?1 AND correl_id = ?3 AND seq > ?2 ORDER BY seq LIMIT 1",
-    "SELECT seq, correl_id, msg_id, format, persistence, data FROM messages"
-    " WHERE msg_id = ?4 AND queue = ?1 AND seq > ?2",
-    "SELECT seq, correl_id, msg_id, format, persistence, data FROM messages"
-    " WHERE msg_id = ?4 AND queue = ?1 AND correl_id = ?3 AND seq > ?2",
+// A database of the first layout gains the owner column.
+constexpr std::string_view kUpgrade = R"sql(
+ALTER TABLE messages ADD COLUMN owner INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX messages_by_owner ON messages(owner) WHERE owner <> 0;
+PRAGMA user_version = 1;
+)sql";
+
+constexpr std::string_view kColumns =
+    "SELECT seq, correl_id, msg_id, format, persistence, data FROM messages WHERE ";
+// Parameters: ?1 queue, ?2 after, ?3 correl id, ?4 msg id, ?5 the reader's owner id.
+constexpr std::string_view kMatch[4] = {
+    "queue = ?1 AND seq > ?2",
+    "queue = ?1 AND correl_id = ?3 AND seq > ?2",
+    "msg_id = ?4 AND queue = ?1 AND seq > ?2",
+    "msg_id = ?4 AND queue = ?1 AND correl_id = ?3 AND seq > ?2",
 };
 
-int findIndex(bool matchCorrelId, bool matchMsgId) {
-  return (matchCorrelId ? 1 : 0) + (matchMsgId ? 2 : 0);
+int findIndex(bool matchCorrelId, bool matchMsgId, bool browse) {
+  return (matchCorrelId ? 1 : 0) + (matchMsgId ? 2 : 0) + (browse ? 4 : 0);
 }
 
 template <typename Id>
@@ -76,13 +88,23 @@ QueueDefinition readQueue(const Statement& row, std::string name) {
 
 }  // namespace
 
-std::string_view findMessageSql(bool matchCorrelId, bool matchMsgId) {
-  return kFindSql[findIndex(matchCorrelId, matchMsgId)];
+std::string findMessageSql(bool matchCorrelId, bool matchMsgId, bool browse) {
+  std::string sql(kColumns);
+  sql += kMatch[(matchCorrelId ? 1 : 0) + (matchMsgId ? 2 : 0)];
+  // A get takes only messages that no unit of work holds; a browse sees them
+  // all except those its own unit of work has taken.
+  sql += browse ? " AND owner <> ?5" : " AND owner = 0";
+  // A message id is unique: no order needed.
+  if (!matchMsgId) sql += " ORDER BY seq LIMIT 1";
+  return sql;
 }
 
 Status Store::create(const std::filesystem::path& file) {
   Database db;
   if (Status s = Database::open(file, /*create=*/true, &db); !s.ok()) return s;
+  // Pages freed by deletions can be given back (see Database::maintain);
+  // this must be chosen before the first table exists.
+  if (Status s = db.exec("PRAGMA auto_vacuum=INCREMENTAL"); !s.ok()) return s;
   // WAL lets readers (browse) go on while a writer works, and is recorded in
   // the file, so later connections need not set it again.
   if (Status s = db.exec("PRAGMA journal_mode=WAL"); !s.ok()) return s;
@@ -94,8 +116,31 @@ Status Store::create(const std::filesystem::path& file) {
 Status Store::open(const std::filesystem::path& file, Store* store) {
   Store opened;
   if (Status s = Database::open(file, /*create=*/false, &opened.db_); !s.ok()) return s;
+  if (Status s = opened.upgrade(); !s.ok()) return s;
   *store = std::move(opened);
   return Status::Ok();
+}
+
+Status Store::upgrade() {
+  Statement version;
+  if (Status s = db_.prepare("PRAGMA user_version", &version); !s.ok()) return s;
+  int code = version.step();
+  if (code != SQLITE_ROW) return db_.failure(code, "read the database version");
+  if (version.columnInt(0) >= 1) return Status::Ok();
+  version.reset();
+  if (Status s = begin(); !s.ok()) return s;
+  // Another process may have upgraded it meanwhile.
+  if (Status s = db_.prepare("PRAGMA user_version", &version); !s.ok()) return s;
+  if (version.step() == SQLITE_ROW && version.columnInt(0) >= 1) {
+    version.reset();
+    return rollback();
+  }
+  version.reset();
+  if (Status s = db_.exec(kUpgrade); !s.ok()) {
+    rollback();
+    return s;
+  }
+  return commit();
 }
 
 Status Store::prepared(Statement& statement, std::string_view sql) {
@@ -119,7 +164,8 @@ Status Store::setRunning(bool running) {
                           : "UPDATE settings SET value = 'stopped' WHERE key = 'state'");
 }
 
-Status Store::begin() {
+Status Store::begin(bool durable) {
+  if (Status s = db_.setDurable(durable); !s.ok()) return s;
   return db_.exec("BEGIN IMMEDIATE");
 }
 
@@ -128,12 +174,16 @@ Status Store::commit() {
   // A commit that failed (disk full, I/O error) can leave the transaction
   // open; end it so that nothing half-done lingers on this connection.
   if (!s.ok() && inTransaction()) db_.exec("ROLLBACK");
+  if (s.ok()) db_.maintain();
+  // Whatever runs next without saying otherwise is durable.
+  if (Status restored = db_.setDurable(true); s.ok()) return restored;
   return s;
 }
 
 Status Store::rollback() {
-  if (!inTransaction()) return Status::Ok();
-  return db_.exec("ROLLBACK");
+  Status s = inTransaction() ? db_.exec("ROLLBACK") : Status::Ok();
+  if (Status restored = db_.setDurable(true); s.ok()) return restored;
+  return s;
 }
 
 bool Store::inTransaction() const {
@@ -245,7 +295,7 @@ Status Store::insertMessage(std::string_view queue, StoredMessage* message) {
   // A duplicate id is refused by the unique index; draw another.
   for (int attempt = 0;; ++attempt) {
     StatementUse use(insertMessage_);
-    message->msgId = newMessageId();
+    if (attempt > 0 || message->msgId == MessageId{}) message->msgId = newMessageId();
     insertMessage_.bindText(1, queue);
     insertMessage_.bindBlob(2, message->correlId.data(), message->correlId.size());
     insertMessage_.bindBlob(3, message->msgId.data(), message->msgId.size());
@@ -264,28 +314,34 @@ Status Store::insertMessage(std::string_view queue, StoredMessage* message) {
 
 Status Store::findMessage(std::string_view queue, const MessageMatch& match,
                           std::optional<StoredMessage>* message) {
-  int index = findIndex(match.correlId != nullptr, match.msgId != nullptr);
+  int index = findIndex(match.correlId != nullptr, match.msgId != nullptr, match.browse);
   Statement& find = findMessage_[index];
-  if (Status s = prepared(find, kFindSql[index]); !s.ok()) return s;
+  if (Status s = prepared(
+          find, findMessageSql(match.correlId != nullptr, match.msgId != nullptr, match.browse));
+      !s.ok()) {
+    return s;
+  }
   StatementUse use(find);
   find.bindText(1, queue);
   find.bindInt(2, match.after);
   if (match.correlId != nullptr) find.bindBlob(3, match.correlId->data(), match.correlId->size());
   if (match.msgId != nullptr) find.bindBlob(4, match.msgId->data(), match.msgId->size());
+  if (match.browse) find.bindInt(5, match.reader);
   return readMessage(find, queue, message);
 }
 
-Status Store::findMessageAt(std::string_view queue, int64_t sequence,
+Status Store::findMessageAt(std::string_view queue, int64_t sequence, int64_t reader,
                             std::optional<StoredMessage>* message) {
   if (Status s = prepared(findMessageAt_,
                           "SELECT seq, correl_id, msg_id, format, persistence, data FROM messages"
-                          " WHERE seq = ?2 AND queue = ?1");
+                          " WHERE seq = ?2 AND queue = ?1 AND owner <> ?3");
       !s.ok()) {
     return s;
   }
   StatementUse use(findMessageAt_);
   findMessageAt_.bindText(1, queue);
   findMessageAt_.bindInt(2, sequence);
+  findMessageAt_.bindInt(3, reader);
   return readMessage(findMessageAt_, queue, message);
 }
 
@@ -309,13 +365,45 @@ Status Store::readMessage(Statement& find, std::string_view queue,
 }
 
 Status Store::deleteMessage(int64_t sequence) {
-  if (Status s = prepared(deleteMessage_, "DELETE FROM messages WHERE seq = ?1"); !s.ok()) {
+  return run(deleteMessage_, "DELETE FROM messages WHERE seq = ?1", {sequence}, "remove message");
+}
+
+Status Store::run(Statement& statement, std::string_view sql, std::initializer_list<int64_t> values,
+                  std::string_view what) {
+  if (Status s = prepared(statement, sql); !s.ok()) return s;
+  StatementUse use(statement);
+  int index = 0;
+  for (int64_t value : values) statement.bindInt(++index, value);
+  int code = statement.step();
+  if (code != SQLITE_DONE) return db_.failure(code, what);
+  return Status::Ok();
+}
+
+Status Store::takeMessage(int64_t sequence, int64_t owner) {
+  return run(takeMessage_, "UPDATE messages SET owner = ?2 WHERE seq = ?1", {sequence, owner},
+             "take message");
+}
+
+Status Store::deleteTaken(int64_t owner) {
+  return run(deleteTaken_, "DELETE FROM messages WHERE owner = ?1", {owner},
+             "remove the messages of a unit of work");
+}
+
+Status Store::releaseTaken(int64_t owner) {
+  return run(releaseTaken_, "UPDATE messages SET owner = 0 WHERE owner = ?1", {owner},
+             "give back the messages of a unit of work");
+}
+
+Status Store::listOwners(std::vector<int64_t>* owners) {
+  Statement select;
+  if (Status s = db_.prepare("SELECT DISTINCT owner FROM messages WHERE owner <> 0", &select);
+      !s.ok()) {
     return s;
   }
-  StatementUse use(deleteMessage_);
-  deleteMessage_.bindInt(1, sequence);
-  int code = deleteMessage_.step();
-  if (code != SQLITE_DONE) return db_.failure(code, "remove message");
+  owners->clear();
+  int code;
+  while ((code = select.step()) == SQLITE_ROW) owners->push_back(select.columnInt(0));
+  if (code != SQLITE_DONE) return db_.failure(code, "list units of work");
   return Status::Ok();
 }
 

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +29,10 @@ class Store {
   Status setRunning(bool running);
 
   // A write transaction taken at once (other writers wait), so that checks
-  // and changes made inside it cannot interleave with another process.
-  Status begin();
+  // and changes made inside it cannot interleave with another process. Each
+  // is short: no transaction outlives the call that began it. `durable`: its
+  // commit is synced (see Database::setDurable).
+  Status begin(bool durable = true);
   Status commit();
   Status rollback();
   bool inTransaction() const;
@@ -46,15 +50,29 @@ class Store {
   Status insertMessage(std::string_view queue, StoredMessage* message);
   Status findMessage(std::string_view queue, const MessageMatch& match,
                      std::optional<StoredMessage>* message);
-  // The message of the queue with exactly this sequence number, if it is still there.
-  Status findMessageAt(std::string_view queue, int64_t sequence,
+  // The message of the queue with exactly this sequence number, if it is
+  // still there and not taken by the reader's own unit of work.
+  Status findMessageAt(std::string_view queue, int64_t sequence, int64_t reader,
                        std::optional<StoredMessage>* message);
   Status deleteMessage(int64_t sequence);
+
+  // The messages that a unit of work (`owner`) has gotten: marked as taken,
+  // removed when it commits, given back when it backs out or dies.
+  Status takeMessage(int64_t sequence, int64_t owner);
+  Status deleteTaken(int64_t owner);
+  Status releaseTaken(int64_t owner);
+  // The units of work that hold messages.
+  Status listOwners(std::vector<int64_t>* owners);
 
   Database& database() { return db_; }
 
  private:
   Status prepared(Statement& statement, std::string_view sql);
+  // Runs a statement that returns no rows, with integer parameters.
+  Status run(Statement& statement, std::string_view sql, std::initializer_list<int64_t> values,
+             std::string_view what);
+  // Brings a database of an earlier layout up to this one.
+  Status upgrade();
   // Steps a message query once: the row as a message, or none.
   Status readMessage(Statement& find, std::string_view queue,
                      std::optional<StoredMessage>* message);
@@ -63,13 +81,15 @@ class Store {
   Statement selectQueue_;
   Statement insertMessage_;
   Statement deleteMessage_;
-  // One per combination of (match correl id, match msg id).
-  std::array<Statement, 4> findMessage_;
+  // One per combination of (match correl id, match msg id, browse).
+  std::array<Statement, 8> findMessage_;
   Statement findMessageAt_;
+  Statement takeMessage_;
+  Statement deleteTaken_;
+  Statement releaseTaken_;
 };
 
-// The statement that findMessage runs for a match on the given ids, with
-// parameters ?1 queue, ?2 after, ?3 correl id, ?4 msg id.
-std::string_view findMessageSql(bool matchCorrelId, bool matchMsgId);
+// The statement that findMessage runs for a get or browse matching the given ids.
+std::string findMessageSql(bool matchCorrelId, bool matchMsgId, bool browse);
 
 }  // namespace lqm

@@ -114,23 +114,122 @@ TEST_F(UnitOfWorkTest, CurrentDepthNeedsAnOpenQueueThatStillExists) {
   EXPECT_EQ(session.queue.reasonCode(), MQRC_HCONN_ERROR);
 }
 
-TEST_F(UnitOfWorkTest, NonSyncpointWorkJoinsAnOpenUnitOfWork) {
-  Session session;
-  ASSERT_TRUE(session.open("Q", MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT));
-  ASSERT_EQ(put(session.queue, "NEW", "three", MQPMO_SYNCPOINT), 0);
-  ASSERT_TRUE(getOne(session.queue, MQGMO_NO_WAIT));
-  ASSERT_TRUE(session.manager.backout());
-  EXPECT_EQ(committed(), "one two ");
+TEST_F(UnitOfWorkTest, NonSyncpointWorkNeverJoinsAUnitOfWork) {
+  // Taken back by a backout, then by the death of the process.
+  for (bool kill : {false, true}) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t child = kill ? ::fork() : 0;
+    if (child == 0) {
+      Session session;
+      bool ok = session.open("Q", MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT) &&
+                put(session.queue, "NEW", "pending", MQPMO_SYNCPOINT) == 0 &&
+                getOne(session.queue, MQGMO_NO_WAIT) &&
+                put(session.queue, "NEW", kill ? "kept2" : "kept1") == 0;
+      if (!kill) {
+        ASSERT_TRUE(ok);
+        ASSERT_TRUE(session.manager.backout());
+      } else {
+        char c = ok ? 'y' : 'n';
+        if (::write(ready[1], &c, 1) != 1) ::_exit(1);
+        ::pause();
+      }
+    }
+    ::close(ready[1]);
+    if (kill) {
+      char c = 0;
+      EXPECT_EQ(::read(ready[0], &c, 1), 1);
+      ::kill(child, SIGKILL);
+      ::waitpid(child, nullptr, 0);
+      EXPECT_EQ(c, 'y');
+    }
+    ::close(ready[0]);
+  }
+  EXPECT_EQ(committed(), "kept1 kept2 ");
 }
 
-TEST_F(UnitOfWorkTest, AProcessKilledWithPendingWorkLeavesTheQueueAsBefore) {
+// A browse cursor never stands on a sequence number that comes back: a
+// message put after a backout is found after the cursor.
+TEST_F(UnitOfWorkTest, ABrowseCursorFindsWhatIsPutAfterABackout) {
+  Session session;
+  ASSERT_TRUE(session.open("Q", MQOO_BROWSE | MQOO_OUTPUT));
+  ASSERT_EQ(put(session.queue, "NEW", "pending", MQPMO_SYNCPOINT), 0);
+  Message message;
+  GetMessageOptions gmo;
+  gmo.matchOptions = MQMO_NONE;
+  gmo.options = MQGMO_BROWSE_FIRST;
+  while (session.queue.get(message, gmo)) gmo.options = MQGMO_BROWSE_NEXT;
+  ASSERT_EQ(session.queue.reasonCode(), MQRC_NO_MSG_AVAILABLE);
+  ASSERT_TRUE(session.manager.backout());
+  ASSERT_EQ(put(session.queue, "NEW", "after"), 0);
+  ASSERT_TRUE(session.queue.get(message, gmo)) << session.queue.reasonCode();
+  EXPECT_EQ(message.data(), "after");
+}
+
+// A process stopped in the middle of a unit of work holds up no one; its
+// death gives back what it took and frees its hold.
+TEST_F(UnitOfWorkTest, AStoppedUnitOfWorkDelaysNoOneAndItsDeathBacksItOut) {
+  defineQueue("OTHER");
   int ready[2];
   ASSERT_EQ(::pipe(ready), 0);
   pid_t child = ::fork();
   if (child == 0) {
     Session session;
     bool ok = session.open("Q", MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT) && getOne(session.queue) &&
-              put(session.queue, "NEW", "pending", MQPMO_SYNCPOINT) == 0;
+              getOne(session.queue) && put(session.queue, "NEW", "pending", MQPMO_SYNCPOINT) == 0;
+    char c = ok ? 'y' : 'n';
+    if (::write(ready[1], &c, 1) != 1) ::_exit(1);
+    ::raise(SIGSTOP);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  ::close(ready[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+  ASSERT_TRUE(WIFSTOPPED(status));
+  ASSERT_EQ(c, 'y');
+
+  // No wait anywhere: a no-wait put and get on another queue, through the
+  // library and through the command, and a browse of the stopped one's
+  // queue, which still shows the committed messages.
+  {
+    Session other;
+    ASSERT_TRUE(other.open("OTHER", MQOO_INPUT_SHARED | MQOO_OUTPUT));
+    EXPECT_EQ(put(other.queue, "C", "x"), 0);
+    EXPECT_TRUE(getOne(other.queue, MQGMO_NO_WAIT)) << other.queue.reasonCode();
+    CommandResult putByCommand = runLqm({"put", "OTHER", "--correl-id", "C", "--data", "y"});
+    EXPECT_EQ(putByCommand.status, 0) << putByCommand.err;
+  }
+  EXPECT_EQ(committed(), "one two ");
+  Session blocked;
+  EXPECT_FALSE(blocked.open("Q", MQOO_INPUT_SHARED));
+  EXPECT_EQ(blocked.queue.reasonCode(), MQRC_OBJECT_IN_USE);
+
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  Session after;
+  ASSERT_TRUE(after.open("Q", MQOO_INPUT_EXCLUSIVE)) << after.queue.reasonCode();
+  EXPECT_TRUE(getOne(after.queue, MQGMO_NO_WAIT)) << after.queue.reasonCode();
+  EXPECT_TRUE(getOne(after.queue, MQGMO_NO_WAIT)) << after.queue.reasonCode();
+  EXPECT_FALSE(getOne(after.queue, MQGMO_NO_WAIT));
+  EXPECT_EQ(after.queue.reasonCode(), MQRC_NO_MSG_AVAILABLE);
+}
+
+// The messages that a dead process took come back also to a connection that
+// was open before it died.
+TEST_F(UnitOfWorkTest, AnOpenConnectionGetsWhatADeadUnitOfWorkTook) {
+  Session survivor;
+  ASSERT_TRUE(survivor.open("Q", MQOO_INPUT_SHARED));
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  pid_t child = ::fork();
+  if (child == 0) {
+    Session session;
+    bool ok =
+        session.open("Q", MQOO_INPUT_SHARED) && getOne(session.queue) && getOne(session.queue);
     char c = ok ? 'y' : 'n';
     if (::write(ready[1], &c, 1) != 1) ::_exit(1);
     ::pause();
@@ -140,16 +239,13 @@ TEST_F(UnitOfWorkTest, AProcessKilledWithPendingWorkLeavesTheQueueAsBefore) {
   char c = 0;
   ASSERT_EQ(::read(ready[0], &c, 1), 1);
   ::close(ready[0]);
-  // A connect and browse in another process go on while work is pending.
-  EXPECT_EQ(committed(), "one two ");
+  ASSERT_EQ(c, 'y');
+  EXPECT_FALSE(getOne(survivor.queue, MQGMO_NO_WAIT));
+  EXPECT_EQ(survivor.queue.reasonCode(), MQRC_NO_MSG_AVAILABLE);
   ::kill(child, SIGKILL);
   ::waitpid(child, nullptr, 0);
-  ASSERT_EQ(c, 'y');
-  EXPECT_EQ(committed(), "one two ");
-  // The hold died with the process, and the queue takes new work.
-  Session session;
-  ASSERT_TRUE(session.open("Q", MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT));
-  EXPECT_EQ(put(session.queue, "NEW", "three"), 0);
+  EXPECT_TRUE(getOne(survivor.queue, MQGMO_NO_WAIT)) << survivor.queue.reasonCode();
+  EXPECT_TRUE(getOne(survivor.queue, MQGMO_NO_WAIT)) << survivor.queue.reasonCode();
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+// The mark of a live unit of work: an flock on its own file under the queue
+// manager's locks/, held by the connection whose unit of work it is. The
+// kernel drops the lock when the process ends, however it ends, which tells
+// the other processes that the messages the unit of work took are abandoned.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "status.h"
+
+namespace lqm {
+
+class OwnerLock {
+ public:
+  OwnerLock() = default;
+  ~OwnerLock();  // removes the file and drops the lock
+  OwnerLock(OwnerLock&& other) noexcept;
+  OwnerLock& operator=(OwnerLock&& other) noexcept;
+  OwnerLock(const OwnerLock&) = delete;
+  OwnerLock& operator=(const OwnerLock&) = delete;
+
+  // A new owner with a random id, locked.
+  static Status create(const std::filesystem::path& managerDir, OwnerLock* lock);
+  // True when the owner `id` is gone: `claim` then holds its lock (and
+  // removes its file when it goes), so that one process settles its work.
+  static bool claimIfDead(const std::filesystem::path& managerDir, int64_t id, OwnerLock* claim);
+
+  int64_t id() const { return id_; }
+  explicit operator bool() const { return id_ != 0; }
+
+ private:
+  void release();
+
+  std::filesystem::path file_;
+  int64_t id_ = 0;
+  int fd_ = -1;
+};
+
+}  // namespace lqm
