@@ -32,12 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   KeldrinStateData record;
   std::string error;
+  // Whatever the message holds, no NUL byte reaches an error text or a field
+  // that the display prints.
   if (parseStateData(record, text, size, error) != 0) {
     if (error.empty() || error.size() > kMaxStateDataErrorLength) std::abort();
+    if (error.find('\0') != std::string::npos) std::abort();
   } else {
     // A text that reads must read back the same after it is written again.
     const std::string written = formatStateData(record, 'B');
     if (written.size() > kMaxStateDataTextLength) std::abort();
+    if (written.find('\0') != std::string::npos) std::abort();
     KeldrinStateData again;
     if (parseStateData(again, written.data(), written.size(), error) != 0) std::abort();
     if (formatStateData(again, 'B') != written) std::abort();
@@ -47,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     record.parse(text, size);
   } catch (const X_Exception& exception) {
     if (exception.code() != 8 || exception.text().empty()) std::abort();
+    if (exception.text().find('\0') != std::string::npos) std::abort();
   }
   return 0;
 }

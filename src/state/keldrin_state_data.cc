@@ -1,6 +1,7 @@
 #include "state/keldrin_state_data.h"
 
 #include "base/x_exception.h"
+#include "state/c_string.h"
 #include "state/state_data_text.h"
 
 namespace {
@@ -17,12 +18,6 @@ void checkTextValue(const std::string& value, size_t maximum, const std::string&
   if (value.find(kStateDataDelimiter) != std::string::npos) {
     throw X_Exception(8, 0, commaText + value);
   }
-}
-
-// The exit reads each text field as a C string, so a value ends at its first
-// NUL; the rest would otherwise reach the message and cut it short there.
-std::string cString(const std::string& value) {
-  return value.substr(0, value.find('\0'));
 }
 
 }  // namespace
@@ -44,7 +39,8 @@ std::string KeldrinStateData::getStateDataType() const {
 }
 
 void KeldrinStateData::setLogFileDirectory(const std::string& value) {
-  const std::string text = cString(value);
+  // The rest of a value after a NUL would reach the message and cut it short there.
+  const std::string text(cString(value));
   checkTextValue(text, kMaxLogFileDirectory,
                  "KeldrinStateData::setLogFileDirectory. Error - logFileDirectory value is ",
                  "Error - LogFileDirectory value must not contain a comma: ");
@@ -52,7 +48,7 @@ void KeldrinStateData::setLogFileDirectory(const std::string& value) {
 }
 
 void KeldrinStateData::setLogFileName(const std::string& value) {
-  const std::string text = cString(value);
+  const std::string text(cString(value));
   checkTextValue(text, kMaxLogFileName,
                  "KeldrinStateData::setLogFileName. Error - logFileName value is ",
                  "Error - LogFileName value must not contain a comma: ");
@@ -60,7 +56,7 @@ void KeldrinStateData::setLogFileName(const std::string& value) {
 }
 
 void KeldrinStateData::setEventQueue(const std::string& value) {
-  const std::string text = cString(value);
+  const std::string text(cString(value));
   checkTextValue(text, kMaxEventQueue, "Error - eventQueue value is ",
                  "Error - EventQueue value must not contain a comma: ");
   EventQueue = text;

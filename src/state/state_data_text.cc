@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/decimal_number.h"
+#include "state/c_string.h"
 #include "state/state_data_trace.h"
 
 namespace {
@@ -14,14 +15,21 @@ constexpr size_t kTypeCapacity = 1;
 constexpr size_t kNumberCapacity = 10;
 
 // prefix + "<" + quoted + ">", the quoted text cut so that the whole stays
-// within the reader's error buffer.
+// within the reader's error buffer. The quoted text is written as a C string,
+// so it ends at its first NUL and no NUL byte ever reaches the output.
 std::string quotedError(std::string_view prefix, std::string_view quoted) {
   const size_t room = kMaxStateDataErrorLength - prefix.size() - 2;
   std::string error(prefix);
   error += '<';
-  error.append(quoted.substr(0, room));
+  error.append(cString(quoted).substr(0, room));
   error += '>';
   return error;
+}
+
+// A text field as the exit reads it: up to its first NUL, and never past the
+// field's capacity.
+std::string textField(std::string_view token, size_t capacity) {
+  return std::string(cString(token).substr(0, capacity));
 }
 
 struct NumericField {
@@ -89,7 +97,9 @@ int parseStateData(KeldrinStateData& record, const char* text, size_t length,
       {&KeldrinStateData::TraceLevel, "TraceLevel in delimited state data is not numeric: "},
   };
   // The numeric check comes before the delimiter check, so a last number
-  // without its delimiter is stored before the text is found incomplete.
+  // without its delimiter is stored before the text is found incomplete. A
+  // delimited number is read whole and range-checked: cut to the reader's
+  // capacity, 000000000007 would read as 0.
   for (const NumericField& numeric : kNumericFields) {
     delimited = nextToken(cursor, kNumberCapacity, token);
     const std::optional<int32_t> value = parseDecimalNumber(token);
@@ -103,14 +113,14 @@ int parseStateData(KeldrinStateData& record, const char* text, size_t length,
 
   // An over-long text is cut to its field, whether a delimiter follows or not.
   delimited = nextToken(cursor, KeldrinStateData::kMaxLogFileDirectory, token);
-  record.LogFileDirectory = token.substr(0, KeldrinStateData::kMaxLogFileDirectory);
+  record.LogFileDirectory = textField(token, KeldrinStateData::kMaxLogFileDirectory);
   if (!delimited) return incomplete();
   delimited = nextToken(cursor, KeldrinStateData::kMaxLogFileName, token);
-  record.LogFileName = token.substr(0, KeldrinStateData::kMaxLogFileName);
+  record.LogFileName = textField(token, KeldrinStateData::kMaxLogFileName);
   if (!delimited) return incomplete();
   // The last field needs no delimiter; anything after it is ignored.
   nextToken(cursor, KeldrinStateData::kMaxEventQueue, token);
-  record.EventQueue = token.substr(0, KeldrinStateData::kMaxEventQueue);
+  record.EventQueue = textField(token, KeldrinStateData::kMaxEventQueue);
   return 0;
 }
 

@@ -59,6 +59,8 @@ const std::string kNumbers = "B,1,2,3,4,5,6,7,8,9,";
 
 }  // namespace
 
+using namespace std::string_literals;
+
 TEST(StateDataTextTest, ReadsEveryFieldInTextOrder) {
   struct Case {
     std::string text;
@@ -76,6 +78,13 @@ TEST(StateDataTextTest, ReadsEveryFieldInTextOrder) {
       {"Volatile,1,2,3,4,5,6,7,8,9,d,f,q,", {"V", 1, 2, 3, 4, 5, 6, 7, 8, 9, "d", "f", "q"}},
       {"B,0000000000000000000012,0,0,0,0,0,0,0,0,c:\\a b,#x,Q\"1\",",
        {"B", 12, 0, 0, 0, 0, 0, 0, 0, 0, "c:\\a b", "#x", "Q\"1\""}},
+      {"B,000000000007,-00000000000001,+00000000000009,0,0,0,0,0,0,,,,",
+       {"B", 7, -1, 9, 0, 0, 0, 0, 0, 0, "", "", ""}},
+      // The exit reads each text field as a C string: it ends at its first NUL.
+      {"B,1,2,3,4,5,6,7,8,9,a\0z,\0name,q\0\0,"s, {"B", 1, 2, 3, 4, 5, 6, 7, 8, 9, "a", "", "q"}},
+      {"V,1,2,3,4,5,6,7,8,9,d,f,QUEUE\0without last delimiter"s,
+       {"V", 1, 2, 3, 4, 5, 6, 7, 8, 9, "d", "f", "QUEUE"}},
+      {"\0,1,2,3,4,5,6,7,8,9,d,f,q,"s, {"", 1, 2, 3, 4, 5, 6, 7, 8, 9, "d", "f", "q"}},
   };
   for (const Case& c : cases) {
     KeldrinStateData record;
@@ -112,6 +121,13 @@ TEST(StateDataTextTest, EveryFailureHasItsText) {
       {"B,1,2,3,4,5,6,7,WARN,", "EventState in delimited state data is not numeric: <WARN>"},
       {"B,1,2,3,4,5,6,7,8,info,x,y,z,",
        "TraceLevel in delimited state data is not numeric: <info>"},
+      // A reason is written as a C string: the quoted text ends at its first
+      // NUL, so no NUL byte ever reaches an error text.
+      {"B\0"s, "Incomplete State data String: <B>"},
+      {"B,1\0,0,1,0,1,0,0,0,0,a,b,c,"s,
+       "MaxConnections in delimited state data is not numeric: <1>"},
+      {"B,1,2,\0x,"s, "MaxNumberOfInUseAttempts in delimited state data is not numeric: <>"},
+      {kNumbers + "d\0ir,file"s, "Incomplete State data String: <" + kNumbers + "d>"},
   };
   for (const Case& c : cases) {
     KeldrinStateData record;
@@ -155,6 +171,13 @@ TEST(StateDataTextTest, OverLongTokensNeverPassTheirField) {
   EXPECT_EQ(record.getEventQueue(), std::string(48, 'q'));
 
   ASSERT_EQ(parse(kNumbers + "d,f," + queue, record, error), 0) << error;
+  EXPECT_EQ(record.getEventQueue(), std::string(48, 'q'));
+
+  // Cut to the field first or at the NUL first, the shorter wins.
+  ASSERT_EQ(parse(kNumbers + directory + "\0tail,x\0"s + fileName + "," + queue, record, error), 0)
+      << error;
+  EXPECT_EQ(record.getLogFileDirectory(), std::string(256, 'd'));
+  EXPECT_EQ(record.getLogFileName(), "x");
   EXPECT_EQ(record.getEventQueue(), std::string(48, 'q'));
 }
 
