@@ -25,8 +25,10 @@ bool isWhiteSpace(char c) {
 // raw file is never held in memory as well.
 class CommentFilter {
  public:
-  CommentFilter(char commentChar, bool commentsEnabled)
-      : commentChar_(commentChar), commentsEnabled_(commentsEnabled) {}
+  // Given `lineStarts`, notes where in the text each line after the first
+  // begins; a line feed ends a line.
+  CommentFilter(char commentChar, bool commentsEnabled, std::vector<size_t>* lineStarts)
+      : commentChar_(commentChar), commentsEnabled_(commentsEnabled), lineStarts_(lineStarts) {}
 
   void feed(const char* data, size_t size) {
     for (size_t i = 0; i < size; ++i) {
@@ -42,6 +44,7 @@ class CommentFilter {
         atLineStart_ = false;
       }
       if (!inComment_) text_.push_back(c);
+      if (lineStarts_ && data[i] == '\n') lineStarts_->push_back(text_.size());
     }
   }
 
@@ -50,17 +53,35 @@ class CommentFilter {
  private:
   char commentChar_;
   bool commentsEnabled_;
+  std::vector<size_t>* lineStarts_;
   bool inComment_ = false;
   bool atLineStart_ = true;
   std::string text_;
 };
 
-std::string readFileText(const std::string& fileName, char commentChar, bool commentsEnabled) {
+// A place in the cut text and the place of the file text it was copied from;
+// the characters after it up to the next anchor follow it one for one.
+struct CutAnchor {
+  size_t cutOffset;
+  size_t textOffset;
+};
+
+size_t textOffsetOf(const std::vector<CutAnchor>& anchors, size_t cutOffset) {
+  const auto after =
+      std::upper_bound(anchors.begin(), anchors.end(), cutOffset,
+                       [](size_t offset, const CutAnchor& a) { return offset < a.cutOffset; });
+  if (after == anchors.begin()) return 0;
+  const CutAnchor& anchor = *(after - 1);
+  return anchor.textOffset + (cutOffset - anchor.cutOffset);
+}
+
+std::string readFileText(const std::string& fileName, char commentChar, bool commentsEnabled,
+                         std::vector<size_t>* lineStarts) {
   FileHandle file(std::fopen(fileName.c_str(), "rb"));
   if (!file) {
     throw X_Exception(8, 0, "Error: file " + fileName + " could not be opened", kFileLoadLocation);
   }
-  CommentFilter filter(commentChar, commentsEnabled);
+  CommentFilter filter(commentChar, commentsEnabled, lineStarts);
   char buffer[64 * 1024];
   size_t count;
   while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
@@ -76,8 +97,9 @@ std::string readFileText(const std::string& fileName, char commentChar, bool com
 // keyword, wrapped block, keyword, wrapped block, ...; everything before the
 // first keyword is dropped. A last keyword with nothing after it gets no
 // block, which the pairing then reports as an incomplete pair.
+// Given `anchors`, notes where each keyword and block came from.
 std::string cutByKeyword(const std::string& text, const std::string& keyword,
-                         const std::string& fileName) {
+                         const std::string& fileName, std::vector<CutAnchor>* anchors) {
   size_t p = text.find(keyword);
   if (p == std::string::npos) {
     throw X_Exception(8, 0, "Error - Parameter file " + fileName + " is empty", kFileLoadLocation);
@@ -89,9 +111,11 @@ std::string cutByKeyword(const std::string& text, const std::string& keyword,
     const size_t q = text.find(keyword, p + 1);
     const size_t blockStart = std::min(p + n, text.size());
     cut += ' ';
+    if (anchors) anchors->push_back({cut.size(), p});
     cut += keyword;
     if (q != std::string::npos) {
       cut += kBlockWrappingChar;
+      if (anchors) anchors->push_back({cut.size(), blockStart});
       // A keyword that overlaps itself can start again inside the previous
       // occurrence; its block is then empty.
       cut.append(text, blockStart, q > blockStart ? q - blockStart : 0);
@@ -101,6 +125,7 @@ std::string cutByKeyword(const std::string& text, const std::string& keyword,
       cut += ' ';
       if (blockStart < text.size()) {
         cut += kBlockWrappingChar;
+        if (anchors) anchors->push_back({cut.size(), blockStart});
         cut.append(text, blockStart, std::string::npos);
         cut += kBlockWrappingChar;
         cut += ' ';
@@ -111,7 +136,9 @@ std::string cutByKeyword(const std::string& text, const std::string& keyword,
   return cut;
 }
 
-void splitAtBlanks(std::string_view text, std::vector<std::string>& tokens) {
+// `base` is the offset of `text` in the text being tokenized.
+void splitAtBlanks(std::string_view text, size_t base, std::vector<std::string>& tokens,
+                   std::vector<size_t>* starts) {
   size_t pos = 0;
   while (pos < text.size()) {
     const size_t start = text.find_first_not_of(' ', pos);
@@ -119,6 +146,7 @@ void splitAtBlanks(std::string_view text, std::vector<std::string>& tokens) {
     size_t end = text.find(' ', start);
     if (end == std::string_view::npos) end = text.size();
     tokens.emplace_back(text.substr(start, end - start));
+    if (starts) starts->push_back(base + start);
     pos = end;
   }
 }
@@ -127,30 +155,40 @@ void splitAtBlanks(std::string_view text, std::vector<std::string>& tokens) {
 
 void internalFileLoad(const std::string& fileName, const std::optional<std::string>& splitKeyword,
                       char commentChar, bool commentsEnabled, char quoteChar,
-                      std::vector<std::string>& tokens) {
-  const std::string text = readFileText(fileName, commentChar, commentsEnabled);
+                      std::vector<std::string>& tokens, TokenPlaces* places) {
+  const std::string text =
+      readFileText(fileName, commentChar, commentsEnabled, places ? &places->lineStarts : nullptr);
+  std::vector<size_t>* starts = places ? &places->tokenStarts : nullptr;
   if (!splitKeyword) {
-    internalLoadFromString(text, tokens, quoteChar);
+    internalLoadFromString(text, tokens, quoteChar, starts);
     return;
   }
-  internalLoadFromString(cutByKeyword(text, *splitKeyword, fileName), tokens, kBlockWrappingChar);
+  std::vector<CutAnchor> anchors;
+  const std::string cut = cutByKeyword(text, *splitKeyword, fileName, places ? &anchors : nullptr);
+  const size_t first = starts ? starts->size() : 0;
+  internalLoadFromString(cut, tokens, kBlockWrappingChar, starts);
+  if (!starts) return;
+  for (size_t i = first; i < starts->size(); ++i) {
+    (*starts)[i] = textOffsetOf(anchors, (*starts)[i]);
+  }
 }
 
-void internalLoadFromString(std::string_view text, std::vector<std::string>& tokens,
-                            char quoteChar) {
+void internalLoadFromString(std::string_view text, std::vector<std::string>& tokens, char quoteChar,
+                            std::vector<size_t>* starts) {
   size_t pos = 0;
   while (true) {
     const size_t open = text.find(quoteChar, pos);
     if (open == std::string_view::npos) {
-      splitAtBlanks(text.substr(pos), tokens);
+      splitAtBlanks(text.substr(pos), pos, tokens, starts);
       return;
     }
     const size_t close = text.find(quoteChar, open + 1);
     if (close == std::string_view::npos) {
       throw X_Exception(8, 0, "Error - incomplete quotes", kLoadFromStringLocation);
     }
-    splitAtBlanks(text.substr(pos, open - pos), tokens);
+    splitAtBlanks(text.substr(pos, open - pos), pos, tokens, starts);
     tokens.emplace_back(text.substr(open + 1, close - open - 1));
+    if (starts) starts->push_back(open + 1);
     pos = close + 1;
   }
 }

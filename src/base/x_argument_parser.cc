@@ -48,17 +48,24 @@ void X_ArgumentParser::loadFromMainArguments(int argc, const char* const* argv) 
 }
 
 void X_ArgumentParser::loadFromFile(const std::string& fileName,
-                                    const std::optional<std::string>& splitKeyword) {
-  // Tokens are appended only when the whole file has been read and cut.
+                                    const std::optional<std::string>& splitKeyword,
+                                    TokenPlaces* places) {
+  // Tokens (and their places) are appended only when the whole file has been
+  // read and cut.
   std::vector<std::string> loaded;
-  internalFileLoad(fileName, splitKeyword, commentChar_, commentsEnabled_, quoteChar_, loaded);
+  TokenPlaces loadedPlaces;
+  internalFileLoad(fileName, splitKeyword, commentChar_, commentsEnabled_, quoteChar_, loaded,
+                   places ? &loadedPlaces : nullptr);
   appendAll(tokens_, std::move(loaded));
+  if (places) *places = std::move(loadedPlaces);
 }
 
-void X_ArgumentParser::loadFromString(const std::string& text) {
+void X_ArgumentParser::loadFromString(const std::string& text, std::vector<size_t>* starts) {
   std::vector<std::string> loaded;
-  internalLoadFromString(text, loaded, quoteChar_);
+  std::vector<size_t> loadedStarts;
+  internalLoadFromString(text, loaded, quoteChar_, starts ? &loadedStarts : nullptr);
   appendAll(tokens_, std::move(loaded));
+  if (starts) *starts = std::move(loadedStarts);
 }
 
 void X_ArgumentParser::resetParser() {

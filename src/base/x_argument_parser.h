@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "base/token_places.h"
+
 class X_ArgumentParser {
  public:
   X_ArgumentParser(int32_t mode, char commentChar);
@@ -18,9 +20,13 @@ class X_ArgumentParser {
   void loadFromMainArguments(int argc, const char* const* argv);
   // Reads a file, drops comments, normalises white space and, with a split
   // keyword, cuts the text into one block per keyword; appends the tokens.
-  void loadFromFile(const std::string& fileName, const std::optional<std::string>& splitKeyword);
+  // Given `places`, fills it with where these tokens and the file's lines
+  // start.
+  void loadFromFile(const std::string& fileName, const std::optional<std::string>& splitKeyword,
+                    TokenPlaces* places = nullptr);
   // Cuts a text into tokens with the parser's quote character; appends them.
-  void loadFromString(const std::string& text);
+  // Given `starts`, fills it with the offset in `text` of each of them.
+  void loadFromString(const std::string& text, std::vector<size_t>* starts = nullptr);
 
   void resetParser();
   void setNameValuePairs(bool trimValues, bool foldCase);
