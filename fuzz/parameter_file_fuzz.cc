@@ -1,22 +1,27 @@
 // The load's reading of a parameter file, up to the point where a channel's
 // queue would be opened: the file is read, stripped of comments and cut into
-// ChannelDefinitions, and each is tokenized, paired and validated.
+// ChannelDefinitions, and each is tokenized, paired and validated. keldrin's
+// check reads the same file: it must report an error exactly when the load
+// fails, and its first error must be the load's.
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/x_argument_parser.h"
 #include "base/x_exception.h"
-#include "load/channel_definition.h"
+#include "load/channel_problems.h"
+#include "load/channel_settings.h"
 #include "load/load_run.h"
-#include "mq/queue_manager_connection.h"
-#include "mq/state_queue.h"
+#include "parameter_file_check.h"
 #include "state/keldrin_state_data.h"
 
 namespace {
+
+const char kQueueManagerName[] = "FUZZ.QM";
 
 std::string scratchFile() {
   char path[] = "/tmp/parameter-file-fuzz-XXXXXX";
@@ -26,13 +31,43 @@ std::string scratchFile() {
   return path;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // The summary lines would flood the fuzzer's output.
-  if (std::freopen("/dev/null", "w", stdout) == nullptr) std::abort();
-  return 0;
+// Reads every ChannelDefinition as the load does; the text of the error that
+// would end the load, if any.
+std::optional<std::string> loadError(const std::string& path) {
+  std::optional<std::string> firstError;
+  try {
+    X_ArgumentParser parameterFile(1, '#');
+    parameterFile.loadFromFile(path, std::string(kChannelParametersName));
+    parameterFile.setNameValuePairs(true, true);
+    std::vector<std::string> definitions;
+    parameterFile.getValues(kChannelParametersName, definitions);
+    X_ArgumentParser definition(1, '#');
+    ThrowFirstError problems;
+    for (const std::string& text : definitions) {
+      definition.resetParser();
+      KeldrinStateData record;
+      std::string channel;
+      try {
+        definition.loadFromString(text);
+        definition.setNameValuePairs(true, true);
+        readChannelSettings(definition, kQueueManagerName, channel, record, problems);
+        // What the load would put must read back as what was validated.
+        const std::string message = record.format();
+        KeldrinStateData readBack;
+        readBack.parse(message.data(), message.size());
+        if (readBack.format() != message) std::abort();
+      } catch (const X_Exception& error) {
+        // The load stops here; the later definitions are read for coverage.
+        if (!firstError) firstError = error.text();
+      }
+    }
+  } catch (const X_Exception& error) {
+    firstError = error.text();
+  }
+  return firstError;
 }
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = scratchFile();
@@ -41,32 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fwrite(data, 1, size, file);
   std::fclose(file);
 
-  QueueManagerConnection connection;
-  StateQueue stateQueue(connection, "KELDRIN.MODEL.QUEUE");
-  KeldrinStateData record;
-  try {
-    X_ArgumentParser parameterFile(1, '#');
-    parameterFile.loadFromFile(path, std::string(kChannelParametersName));
-    parameterFile.setNameValuePairs(true, true);
-    std::vector<std::string> definitions;
-    parameterFile.getValues(kChannelParametersName, definitions);
-    X_ArgumentParser definition(1, '#');
-    for (const std::string& text : definitions) {
-      definition.resetParser();
-      record.reset();
-      try {
-        definition.loadFromString(text);
-        definition.setNameValuePairs(true, true);
-        readChannelDefinition(definition, stateQueue, record, "FUZZ.QM");
-        // What the load would put must read back as what was validated.
-        const std::string message = record.format();
-        KeldrinStateData readBack;
-        readBack.parse(message.data(), message.size());
-        if (readBack.format() != message) std::abort();
-      } catch (const X_Exception&) {
-      }
-    }
-  } catch (const X_Exception&) {
+  const std::optional<std::string> error = loadError(path);
+  const ParameterFileCheck check = checkParameterFile(path, kQueueManagerName);
+  if (error.has_value() != (check.errorCount() > 0)) std::abort();
+  for (const Diagnostic& diagnostic : check.diagnostics) {
+    if (diagnostic.line < 0) std::abort();
+    if (!diagnostic.error) continue;
+    if (diagnostic.text != *error) std::abort();
+    break;
   }
   return 0;
 }

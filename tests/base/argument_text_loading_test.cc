@@ -194,3 +194,35 @@ TEST(LoadFromStringTest, OddQuotesFailWithoutAddingTokens) {
     EXPECT_EQ(parser.tokens(), (Strings{"kept", "1"}));
   }
 }
+
+TEST_F(ParameterFileTest, PlacesGiveEachTokenItsLine) {
+  const std::string path = write("places.txt",
+                                 "# comment ChannelParameters: x\r\n"
+                                 "\n"
+                                 "ChannelParameters: A 1\n"
+                                 "  # B 2\n"
+                                 "  C \"3\n"
+                                 "  4\"\r\n"
+                                 "ChannelParameters:ChannelParameters:\n"
+                                 "D 5");
+  X_ArgumentParser parser(1, '#');
+  TokenPlaces places;
+  parser.loadFromFile(path, kKeyword, &places);
+  ASSERT_EQ(parser.tokens().size(), places.tokenStarts.size());
+  std::vector<int> lines;
+  for (size_t start : places.tokenStarts) lines.push_back(places.lineOf(start));
+  EXPECT_EQ(lines, (std::vector<int>{3, 3, 7, 7, 7, 7}));
+
+  // Within a block, a token's offset counts from the block's start.
+  X_ArgumentParser block(1, '#');
+  std::vector<size_t> starts;
+  block.loadFromString(parser.tokens()[1], &starts);
+  ASSERT_EQ(block.tokens(), (Strings{"A", "1", "C", "3   4"}));
+  lines.clear();
+  for (size_t start : starts) lines.push_back(places.lineOf(places.tokenStarts[1] + start));
+  EXPECT_EQ(lines, (std::vector<int>{3, 3, 5, 5}));
+
+  X_ArgumentParser last(1, '#');
+  last.loadFromString(parser.tokens()[5], &starts);
+  EXPECT_EQ(places.lineOf(places.tokenStarts[5] + starts.at(0)), 8);
+}

@@ -57,12 +57,18 @@ class Transcript : public testing::TestWithParam<std::string> {
     setenv("PATH", path.c_str(), 1);
   }
 
-  // The program runs under $DAZU_WRAPPER when it is set (valgrind, say).
+  // The programs run under $DAZU_WRAPPER when it is set (valgrind, say).
   std::string programCommand(const std::string& command) const {
     const char* wrapper = getenv("DAZU_WRAPPER");
-    if (wrapper == nullptr || command.rfind("dazudezuviv", 0) != 0) return command;
-    return std::string(wrapper) + " " + DAZU_BIN +
-           command.substr(std::string("dazudezuviv").size());
+    if (wrapper == nullptr) return command;
+    for (const auto& [name, path] :
+         {std::pair{"dazudezuviv", DAZU_BIN}, std::pair{"keldrin", KELDRIN_BIN}}) {
+      const std::string program = name;
+      if (command.rfind(program, 0) == 0) {
+        return std::string(wrapper) + " " + path + command.substr(program.size());
+      }
+    }
+    return command;
   }
 
   void run(const ShellStep& step) {

@@ -1,0 +1,57 @@
+#include "command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "check_command.h"
+#include "exit_status.h"
+
+namespace {
+
+// CLI11 knows only one-letter short options; "-pf" is kept as the program
+// spells it by naming the long option instead.
+std::vector<std::string> spelledArguments(int argc, char** argv) {
+  std::vector<std::string> arguments;
+  for (int i = argc - 1; i > 0; --i) {
+    const std::string argument = argv[i];
+    arguments.push_back(argument == "-pf" ? "--parameter-file" : argument);
+  }
+  return arguments;
+}
+
+}  // namespace
+
+int runCommandLine(int argc, char** argv) {
+  CLI::App app{
+      "keldrin: checks parameter files of the KELDRIN security exit, shows the state of its\n"
+      "channels' state queues and exports what is loaded as a parameter file."};
+  app.name("keldrin");
+  app.set_version_flag("--version", std::string("keldrin ") + KELDRIN_VERSION);
+  app.footer(
+      "Exit status: 0 when all is well; 1 for a finding (a problem in a file, a missing,\n"
+      "broken, duplicated or drifted channel) or a failure; 2 for a wrong command line.");
+  app.require_subcommand(1);
+
+  std::function<int()> run;
+
+  CheckOptions check;
+  CLI::App* checkCommand = app.add_subcommand(
+      "check",
+      "Read parameter files as a load would, without a queue manager, and report every "
+      "problem as FILE:LINE: error|warning: TEXT");
+  checkCommand->add_option("FILE", check.files, "Parameter file")->required();
+  checkCommand->add_flag("--strict", check.strict, "Warnings count as problems (exit status 1)");
+  checkCommand->callback([&] { run = [&] { return runCheck(check); }; });
+
+  std::vector<std::string> arguments = spelledArguments(argc, argv);
+  try {
+    app.parse(arguments);
+  } catch (const CLI::ParseError& e) {
+    const int status = app.exit(e);
+    return status == 0 ? kExitClean : kExitUsage;
+  }
+  return run();
+}

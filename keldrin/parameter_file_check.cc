@@ -1,0 +1,190 @@
+#include "parameter_file_check.h"
+
+#include <map>
+#include <optional>
+
+#include "base/token_places.h"
+#include "base/x_argument_parser.h"
+#include "base/x_exception.h"
+#include "load/channel_problems.h"
+#include "load/channel_settings.h"
+#include "load/load_run.h"
+#include "parameter_name_suggestion.h"
+#include "state/keldrin_state_data.h"
+
+namespace {
+
+bool sameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+bool isKnownParameter(std::string_view name) {
+  for (const char* known : kChannelParameterNames) {
+    if (sameName(name, known)) return true;
+  }
+  return false;
+}
+
+// What the reading of one ChannelDefinition found, in its order.
+class CollectedProblems : public ChannelProblems {
+ public:
+  struct Problem {
+    bool error;
+    std::string text;
+    std::string parameter;
+    bool repeated;
+  };
+
+  void error(const X_Exception& error, const ProblemPlace& place) override {
+    problems_.push_back({true, error.text(), std::string(place.parameter), place.repeated});
+  }
+  void warning(const std::string& text, const ProblemPlace& place) override {
+    problems_.push_back({false, text, std::string(place.parameter), place.repeated});
+  }
+
+  const std::vector<Problem>& problems() const { return problems_; }
+
+ private:
+  std::vector<Problem> problems_;
+};
+
+// One ChannelDefinition's text and where it stands in the file.
+class DefinitionSource {
+ public:
+  DefinitionSource(const TokenPlaces& places, size_t keywordToken, const std::string& blockToken,
+                   const std::string& text)
+      : places_(places), keywordLine_(places.lineOf(places.tokenStarts[keywordToken])) {
+    // The definition's text is the block without its leading blanks.
+    const size_t leading = blockToken.find_first_not_of(' ');
+    textStart_ = places.tokenStarts[keywordToken + 1] + (text.empty() ? 0 : leading);
+  }
+
+  int keywordLine() const { return keywordLine_; }
+  int lineAt(size_t offsetInText) const { return places_.lineOf(textStart_ + offsetInText); }
+
+ private:
+  const TokenPlaces& places_;
+  int keywordLine_;
+  size_t textStart_ = 0;
+};
+
+class FileChecker {
+ public:
+  FileChecker(const std::string& queueManagerName, ParameterFileCheck& result)
+      : queueManagerName_(queueManagerName), result_(result) {}
+
+  void checkDefinition(const DefinitionSource& source, const std::string& text) {
+    X_ArgumentParser definition(1, '#');
+    std::vector<size_t> starts;
+    try {
+      definition.loadFromString(text, &starts);
+    } catch (const X_Exception& unmatched) {
+      // Quotes pair from the left, so the last one is the one without a mate.
+      add(source.lineAt(text.rfind('"')), true, unmatched.text());
+      return;
+    }
+    try {
+      definition.setNameValuePairs(true, true);
+    } catch (const X_Exception& odd) {
+      add(source.lineAt(starts.back()), true, odd.text());
+      return;
+    }
+
+    CollectedProblems problems;
+    std::string channel;
+    KeldrinStateData record;
+    readChannelSettings(definition, queueManagerName_, channel, record, problems);
+
+    const std::vector<std::string>& tokens = definition.tokens();
+    const auto lineOf = [&](std::string_view parameter, bool repeated) {
+      if (parameter.empty()) return source.keywordLine();
+      int occurrences = 0;
+      for (size_t i = 0; i + 1 < tokens.size(); i += 2) {
+        if (!sameName(tokens[i], parameter)) continue;
+        if (!repeated) return source.lineAt(starts[i + 1]);
+        if (++occurrences == 2) return source.lineAt(starts[i]);
+      }
+      return source.keywordLine();
+    };
+    for (const CollectedProblems::Problem& problem : problems.problems()) {
+      add(lineOf(problem.parameter, problem.repeated), problem.error, problem.text);
+    }
+
+    for (size_t i = 0; i + 1 < tokens.size(); i += 2) {
+      if (isKnownParameter(tokens[i])) continue;
+      std::string text = "Parameter " + tokens[i] + " is not known and is ignored";
+      if (const std::optional<std::string> meant = closestParameterName(tokens[i])) {
+        text += "; did you mean " + *meant + "?";
+      }
+      add(source.lineAt(starts[i]), false, text);
+    }
+
+    if (channel.empty()) return;
+    const int channelLine = lineOf("ServerConnChannel", false);
+    const auto [earlier, first] = channelLines_.emplace(channel, channelLine);
+    if (!first) {
+      add(channelLine, false,
+          "ServerConnChannel " + channel + " is also defined on line " +
+              std::to_string(earlier->second) + "; the load keeps only this later definition");
+    }
+  }
+
+  void add(int line, bool error, std::string text) {
+    result_.diagnostics.push_back({line, error, std::move(text)});
+  }
+
+ private:
+  const std::string& queueManagerName_;
+  ParameterFileCheck& result_;
+  std::map<std::string, int> channelLines_;
+};
+
+}  // namespace
+
+size_t ParameterFileCheck::errorCount() const {
+  size_t count = 0;
+  for (const Diagnostic& d : diagnostics) count += d.error ? 1 : 0;
+  return count;
+}
+
+size_t ParameterFileCheck::warningCount() const {
+  return diagnostics.size() - errorCount();
+}
+
+ParameterFileCheck checkParameterFile(const std::string& fileName,
+                                      const std::string& queueManagerName) {
+  ParameterFileCheck result;
+  FileChecker checker(queueManagerName, result);
+  X_ArgumentParser file(1, '#');
+  TokenPlaces places;
+  try {
+    file.loadFromFile(fileName, std::string(kChannelParametersName), &places);
+  } catch (const X_Exception& unreadable) {
+    checker.add(0, true, unreadable.text());
+    return result;
+  }
+  try {
+    file.setNameValuePairs(true, true);
+  } catch (const X_Exception& odd) {
+    checker.add(places.lineOf(places.tokenStarts.back()), true, odd.text());
+    return result;
+  }
+
+  std::vector<std::string> definitions;
+  file.getValues(kChannelParametersName, definitions);
+  result.definitionCount = definitions.size();
+  // The pairs whose name is the keyword hold the definitions, in file order.
+  const std::vector<std::string>& tokens = file.tokens();
+  size_t pair = 0;
+  for (const std::string& text : definitions) {
+    while (!sameName(tokens[pair], kChannelParametersName)) pair += 2;
+    checker.checkDefinition(DefinitionSource(places, pair, tokens[pair + 1], text), text);
+    pair += 2;
+  }
+  return result;
+}

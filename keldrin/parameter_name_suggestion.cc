@@ -1,0 +1,63 @@
+#include "parameter_name_suggestion.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "load/channel_settings.h"
+#include "load/load_run.h"
+
+namespace {
+
+char lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Insertions, deletions and replacements that turn `a` into `b`.
+size_t editDistance(std::string_view a, std::string_view b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = row[j];
+      const size_t replace = diagonal + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1);
+      row[j] = std::min({above + 1, row[j - 1] + 1, replace});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  if (prefix.size() > text.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    if (lower(text[i]) != lower(prefix[i])) return false;
+  }
+  return true;
+}
+
+// A few slips in a long name, or a shortened name of five or more letters.
+bool isClose(std::string_view name, std::string_view known, size_t distance) {
+  if (distance <= std::min<size_t>(2, name.size() / 3)) return true;
+  return name.size() >= 5 && startsWithIgnoringCase(known, name);
+}
+
+}  // namespace
+
+std::optional<std::string> closestParameterName(std::string_view name) {
+  std::vector<std::string_view> candidates(kChannelParameterNames.begin(),
+                                           kChannelParameterNames.end());
+  candidates.push_back(kChannelParametersName);
+  std::optional<std::string> best;
+  size_t bestDistance = 0;
+  for (std::string_view known : candidates) {
+    const size_t distance = editDistance(name, known);
+    if (!isClose(name, known, distance)) continue;
+    if (!best || distance < bestDistance) {
+      best = std::string(known);
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
