@@ -68,6 +68,9 @@ lqm put OTHER.QUEUE --data-|--data-file
 lqm put OTHER.QUEUE --data-file o|other.txt
 lqm put OTHER.QUEUE --data |
 lqm hold OTHER.QUEUE --|--help --queue-manager --seconds
+keldrin |--help --version -h check
+keldrin check -|--help --strict -h
+keldrin check --strict ch|channels.txt chosen.txt
 CASES
 
 # Without lqm's library the queue managers are another installation's.

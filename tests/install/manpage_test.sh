@@ -1,6 +1,6 @@
-# Both manual pages lint clean, and each names everything its command
+# The manual pages lint clean, and each names everything its command
 # accepts: every option and parameter-file key of dazudezuviv, every command
-# that lqm --help lists.
+# that lqm --help and keldrin --help list.
 set -euo pipefail
 . "$(dirname "$0")/test_lib.sh"
 
@@ -8,13 +8,13 @@ pages="$DAZU_SOURCE_DIR/man"
 make_scratch manpage
 
 if command -v mandoc >/dev/null; then
-  for page in dazudezuviv.1 lqm.1; do
+  for page in "${installed_commands[@]/%/.1}"; do
     report=$(mandoc -T lint -W warning "$pages/$page" 2>&1) || fail "mandoc lint of $page:"$'\n'"$report"
     [ -z "$report" ] || fail "mandoc lint of $page:"$'\n'"$report"
   done
   render() { mandoc -T ascii "$1" | col -b; }
 elif command -v groff >/dev/null; then
-  for page in dazudezuviv.1 lqm.1; do
+  for page in "${installed_commands[@]/%/.1}"; do
     report=$(groff -ww -man -z "$pages/$page" 2>&1) || fail "groff of $page:"$'\n'"$report"
     [ -z "$report" ] || fail "groff of $page:"$'\n'"$report"
   done
@@ -43,3 +43,13 @@ commands=$(sed -n '/^Subcommands:/,$s/^  \([a-z][a-z-]*\) .*/\1/p' <<<"$help")
 for entry in $commands LQM_ROOT; do
   has_entry "$text" "$entry" || fail "lqm.1 has no entry for $entry"
 done
+
+if [ -n "${KELDRIN_BIN:-}" ]; then
+  text=$(render "$pages/keldrin.1")
+  help=$("$KELDRIN_BIN" --help)
+  commands=$(sed -n '/^Subcommands:/,$s/^  \([a-z][a-z-]*\) .*/\1/p' <<<"$help")
+  [ -n "$commands" ] || fail "no commands found in keldrin --help:"$'\n'"$help"
+  for entry in $commands --strict 0 1 2; do
+    has_entry "$text" "$entry" || fail "keldrin.1 has no entry for $entry"
+  done
+fi
