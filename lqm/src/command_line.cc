@@ -28,6 +28,26 @@ void addSwitchPair(CLI::App* command, const std::string& on, const std::string& 
   onFlag->excludes(offFlag);
 }
 
+// A whole number from `low` to `high`, named N in the help, whose text tells
+// the range in words: CLI11's own range reads badly for large bounds.
+CLI::Option* addNumber(CLI::App* command, const std::string& name, int64_t low, int64_t high,
+                       const std::string& description, auto& value) {
+  return command->add_option(name, value, description)
+      ->type_name("N")
+      ->check(CLI::Range(low, high).description(""));
+}
+
+// Exactly one of two options. Checked here rather than by CLI11's option
+// groups, whose help shows empty lines and headings for them.
+void requireOneOf(const CLI::Option* first, const CLI::Option* second) {
+  if (first->count() + second->count() == 0) {
+    throw CLI::RequiredError(first->get_name() + " or " + second->get_name());
+  }
+  if (first->count() > 0 && second->count() > 0) {
+    throw CLI::ExcludesError(first->get_name(), second->get_name());
+  }
+}
+
 }  // namespace
 
 int runCommandLine(int argc, char** argv) {
@@ -41,7 +61,9 @@ int runCommandLine(int argc, char** argv) {
   app.require_subcommand(1);
   std::string manager;
   app.add_option("-m,--queue-manager", manager,
-                 "Queue manager of the queue commands (default: the default queue manager)");
+                 "Queue manager of the queue commands (default: the default queue manager)")
+      ->type_name("QMGR");
+  app.set_version_flag("--version", "lqm " LQM_VERSION);
 
   std::function<int()> run;
   std::string name;
@@ -67,16 +89,14 @@ int runCommandLine(int argc, char** argv) {
   stop->add_option("QMGR", name, "Queue manager name")->required();
   stop->callback([&] { run = [&] { return setManagerRunningCommand(name, false); }; });
 
-  const auto depthRange = CLI::Range(int64_t{0}, kLargestMaxDepth);
-
   DefineRequest define;
   std::optional<int64_t> defineDepth;
   CLI::App* defineCommand = addCommand(app, "define", "Define a local (or model) queue");
   defineCommand->add_option("QUEUE", define.queue, "Queue name (1-48 of A-Z a-z 0-9 . / _ %)")
       ->required();
   defineCommand->add_flag("--model", define.model, "Define a model queue");
-  defineCommand->add_option("--max-depth", defineDepth, "Maximum depth (default 5000)")
-      ->check(depthRange);
+  addNumber(defineCommand, "--max-depth", 0, kLargestMaxDepth,
+            "Maximum depth, 0 to 999999999 (default 5000)", defineDepth);
   defineCommand->add_flag("--put-inhibited", define.putInhibited, "Puts are inhibited");
   defineCommand->add_flag("--get-inhibited", define.getInhibited, "Gets and browses are inhibited");
   defineCommand->callback([&] {
@@ -88,7 +108,8 @@ int runCommandLine(int argc, char** argv) {
   std::optional<int64_t> alterDepth;
   CLI::App* alterCommand = addCommand(app, "alter", "Change a queue's attributes");
   alterCommand->add_option("QUEUE", alter.queue, "Queue name")->required();
-  alterCommand->add_option("--max-depth", alterDepth, "Maximum depth")->check(depthRange);
+  addNumber(alterCommand, "--max-depth", 0, kLargestMaxDepth, "Maximum depth, 0 to 999999999",
+            alterDepth);
   addSwitchPair(alterCommand, "--put-inhibited", "--put-enabled", "Puts", &alter.putInhibited);
   addSwitchPair(alterCommand, "--get-inhibited", "--get-enabled", "Gets and browses",
                 &alter.getInhibited);
@@ -111,20 +132,33 @@ int runCommandLine(int argc, char** argv) {
   CLI::App* putCommandLine =
       addCommand(app, "put", "Put a message (format MQSTR, persistent unless told otherwise)");
   putCommandLine->add_option("QUEUE", put.queue, "Queue name")->required();
-  CLI::Option_group* correl = putCommandLine->add_option_group("correlation id");
-  correl->add_option("--correl-id", put.correlIdText,
-                     "Correlation id text, zero-padded or cut to 24 bytes");
-  correl->add_option("--correl-id-hex", put.correlIdHex,
-                     "Correlation id in hex (up to 48 digits), zero-padded to 24 bytes");
-  correl->require_option(1);
-  CLI::Option_group* data = putCommandLine->add_option_group("data");
-  data->add_option("--data", put.data, "Message data");
-  data->add_option("--data-file", put.dataFile, "File whose bytes are the message data");
-  data->require_option(1);
+  CLI::Option* correlText =
+      putCommandLine
+          ->add_option("--correl-id", put.correlIdText,
+                       "Correlation id text, zero-padded or cut to 24 bytes (this or "
+                       "--correl-id-hex is required)")
+          ->type_name("TEXT");
+  CLI::Option* correlHex =
+      putCommandLine
+          ->add_option("--correl-id-hex", put.correlIdHex,
+                       "Correlation id in hex, up to 48 digits, zero-padded to 24 bytes")
+          ->type_name("HEX");
+  CLI::Option* dataText =
+      putCommandLine
+          ->add_option("--data", put.data, "Message data (this or --data-file is required)")
+          ->type_name("TEXT");
+  CLI::Option* dataFile =
+      putCommandLine
+          ->add_option("--data-file", put.dataFile, "File whose bytes are the message data")
+          ->type_name("FILE");
   putCommandLine->add_flag("--non-persistent", put.nonPersistent, "Put a non-persistent message");
-  putCommandLine->add_option("--repeat", put.repeat, "Put N copies in one unit of work")
-      ->check(CLI::Range(int64_t{1}, kLargestMaxDepth));
-  putCommandLine->callback([&] { run = [&] { return putCommand(manager, put); }; });
+  addNumber(putCommandLine, "--repeat", 1, kLargestMaxDepth,
+            "Put N copies, 1 to 999999999, in one unit of work", put.repeat);
+  putCommandLine->callback([&] {
+    requireOneOf(correlText, correlHex);
+    requireOneOf(dataText, dataFile);
+    run = [&] { return putCommand(manager, put); };
+  });
 
   CLI::App* browse = addCommand(app, "browse", "Show every message in queue order");
   browse->add_option("QUEUE", queue, "Queue name")->required();
@@ -140,8 +174,8 @@ int runCommandLine(int argc, char** argv) {
       app, "hold",
       "Open a queue for exclusive input, print 'held', and keep it (default: until killed)");
   hold->add_option("QUEUE", queue, "Queue name")->required();
-  hold->add_option("--seconds", seconds, "Hold for N seconds")
-      ->check(CLI::Range(int64_t{0}, int64_t{1} << 40));
+  addNumber(hold, "--seconds", 0, int64_t{1} << 40, "Hold for N seconds (default: until killed)",
+            seconds);
   hold->callback([&] { run = [&] { return holdCommand(manager, queue, seconds); }; });
 
   try {

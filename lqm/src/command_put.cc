@@ -1,5 +1,7 @@
 // lqm put: one message, or N copies in one unit of work.
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 
 #include "command_output.h"
 #include "command_session.h"
@@ -41,7 +43,7 @@ int putCommand(const std::string& manager, const PutRequest& request) {
   std::string data;
   if (request.dataFile) {
     if (!readWholeFile(*request.dataFile, &data)) {
-      return fail("cannot read data file " + *request.dataFile);
+      return fail("cannot read data file " + *request.dataFile + ": " + std::strerror(errno));
     }
   } else if (request.data) {
     data = *request.data;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "command_output.h"
+#include "command_session.h"
 #include "commands.h"
 #include "data_root.h"
 #include "queue_admin.h"
@@ -50,8 +51,20 @@ int removeQueueCommand(const std::string& manager, const std::string& queue) {
 }
 
 int clearQueueCommand(const std::string& manager, const std::string& queue) {
-  return withAdmin(manager, "cannot clear queue " + queue,
-                   [&](QueueAdmin& admin) { return admin.clear(queue); });
+  // A model queue holds no messages; clear says so, as put, browse and hold do.
+  std::string modelOwner;
+  int status = withAdmin(manager, "cannot clear queue " + queue, [&](QueueAdmin& admin) {
+    std::vector<QueueDefinition> queues;
+    if (Status s = admin.list(&queues); !s.ok()) return s;
+    for (const QueueDefinition& defined : queues) {
+      if (defined.name == queue && defined.type == QueueType::kModel) {
+        modelOwner = admin.managerName();
+        return Status::Ok();
+      }
+    }
+    return admin.clear(queue);
+  });
+  return modelOwner.empty() ? status : fail(modelQueueText(queue, modelOwner));
 }
 
 int listQueuesCommand(const std::string& manager, bool json) {

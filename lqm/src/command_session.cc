@@ -5,6 +5,11 @@
 
 namespace lqm {
 
+std::string modelQueueText(const std::string& queue, const std::string& manager) {
+  return "queue " + queue + " of queue manager " + manager +
+         " is a model queue, which holds no messages";
+}
+
 int openSession(const std::string& manager, const std::string& queue, int32_t options,
                 CommandSession& session) {
   if (!manager.empty()) session.manager.setName(manager);
@@ -17,6 +22,10 @@ int openSession(const std::string& manager, const std::string& queue, int32_t op
   session.queue.setName(queue);
   session.queue.setOpenOptions(options);
   if (!session.queue.open()) {
+    // Without a dynamic name, only a model queue answers this.
+    if (session.queue.reasonCode() == MQRC_DYNAMIC_Q_NAME_ERROR) {
+      return fail(modelQueueText(queue, session.manager.name()));
+    }
     return fail("cannot open queue " + queue + " of queue manager " + session.manager.name() +
                 " (" + describeReason(session.queue.reasonCode()) + ")");
   }

@@ -15,6 +15,9 @@ struct CommandSession {
   Queue queue;
 };
 
+// The failure of a message command (put, browse, clear, hold) on a model queue.
+std::string modelQueueText(const std::string& queue, const std::string& manager);
+
 // 0 when connected (`manager` empty: the default) and open; otherwise the
 // failure has been reported and the exit status is returned.
 int openSession(const std::string& manager, const std::string& queue, int32_t options,

@@ -84,7 +84,9 @@ bool readWholeFile(const std::filesystem::path& file, std::string* text) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {  // EISDIR for a directory, EIO, ...
+      int error = errno;
       ::close(fd);
+      errno = error;
       return false;
     }
     if (n == 0) break;

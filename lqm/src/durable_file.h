@@ -21,7 +21,7 @@ void syncDirectory(const std::filesystem::path& dir);
 Status makeUniqueDirectory(const std::filesystem::path& parent, std::string_view prefix,
                            std::filesystem::path* dir);
 
-// The whole text of a file; false if it cannot be read.
+// The whole text of a file; false if it cannot be read, with errno saying why.
 bool readWholeFile(const std::filesystem::path& file, std::string* text);
 
 }  // namespace lqm
