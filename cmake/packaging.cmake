@@ -140,6 +140,10 @@ state queue holds. It reaches the queue manager through the procedural
 interface, loaded at run time.
 The package also carries lqm, the local queue manager that dazudezuviv runs
 on by default, with its administration command.")
+if(TARGET keldrin)
+  string(APPEND CPACK_PACKAGE_DESCRIPTION "
+keldrin, its companion command, checks parameter files before a load.")
+endif()
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DAZU_PACKAGE_MAINTAINER}")

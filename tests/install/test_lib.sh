@@ -46,9 +46,10 @@ USAGE
 installed_commands=(dazudezuviv lqm)
 [ -n "${KELDRIN_BIN:-}" ] && installed_commands+=(keldrin)
 
-# Runs the dazudezuviv and lqm found in directory $1 with nothing but what
-# they were installed with: no argument gives the banner and the usage text
-# with status 0, and lqm --help lists its commands with status 0.
+# Runs the commands found in directory $1 with nothing but what they were
+# installed with: dazudezuviv without argument gives the banner and the usage
+# text, lqm --help lists its commands, keldrin --version tells its version,
+# each with status 0.
 check_commands() {
   local bin=$1 status=0 output
   [ -x "$bin/dazudezuviv" ] || fail "$bin/dazudezuviv is missing or not executable"
@@ -64,6 +65,12 @@ check_commands() {
   for command in create define put browse hold; do
     grep -qw "$command" <<<"$output" || fail "lqm --help does not list $command:"$'\n'"$output"
   done
+
+  if [ -n "${KELDRIN_BIN:-}" ]; then
+    output=$(cd "$scratch" && "$bin/keldrin" --version) || status=$?
+    [ "$status" -eq 0 ] && [ "$output" = "keldrin 1.0.1" ] ||
+      fail "keldrin --version exited with $status and printed:"$'\n'"$output"
+  fi
 }
 
 # The pages in directory $1 are the ones of the source tree, compressed.
