@@ -1,6 +1,6 @@
 # cpack -G DEB builds a package that declares its runtime dependencies and
 # carries the commands, their pages and completions, and the documentation;
-# unpacked, the commands run.
+# unpacked, the commands run and work together.
 set -euo pipefail
 . "$(dirname "$0")/test_lib.sh"
 
@@ -18,6 +18,8 @@ grep -Eq '(^|, )libsqlite3-0( |,|$)' <<<"$depends" || fail "Depends lacks libsql
 
 dpkg-deb -x "$deb" "$scratch/root"
 check_commands "$scratch/root/usr/bin"
+check_library "$scratch/root/usr"
+check_load_and_display "$scratch/root/usr/bin"
 check_pages "$scratch/root/usr/share/man/man1"
 check_docs "$scratch/root/usr/share/doc/dazudezuviv"
 check_completions "$scratch/root/usr/share/bash-completion/completions"

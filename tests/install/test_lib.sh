@@ -83,6 +83,35 @@ check_pages() {
   done
 }
 
+# The tree under prefix $1 carries lqm's interface library, where the
+# program looks for it, when the build has it.
+check_library() {
+  [ -n "${MQI_LIBRARY:-}" ] || return 0
+  local library="$1/$DAZU_INSTALL_LIBDIR/dazudezuviv/liblqm_mqi.so"
+  [ -f "$library" ] || fail "$library is missing"
+}
+
+# Against a fresh queue manager under $scratch, the commands in directory $1
+# load the example file and display a channel, with no setting that names the
+# interface library: the program finds lqm's by itself.
+check_load_and_display() {
+  local bin=$1 status=0 load display
+  (
+    unset DAZU_MQI_LIBRARY
+    export LQM_ROOT="$scratch/lqm-root"
+    "$bin/lqm" create INSTALL.QM --default
+    "$bin/lqm" define KELDRIN.MODEL.QUEUE --model
+    load=$("$bin/dazudezuviv" -l -pf "$DAZU_SOURCE_DIR/examples/channels.txt") || status=$?
+    [ "$status" -eq 0 ] || fail "the load exited with $status:"$'\n'"$load"
+    grep -qx "KELDRIN.PAY.SVRCONN has been loaded " <<<"$load" ||
+      fail "the load printed:"$'\n'"$load"
+    display=$("$bin/dazudezuviv" -d -sc PAY.SVRCONN) || status=$?
+    [ "$status" -eq 0 ] || fail "the display exited with $status:"$'\n'"$display"
+    grep -qx "MaxConnections.....................50" <<<"$display" ||
+      fail "the display printed:"$'\n'"$display"
+  )
+}
+
 # The documentation directory $1 holds the README, the example parameter
 # file, the changelog and the copyright file.
 check_docs() {
