@@ -78,7 +78,12 @@ Status QueueAdmin::remove(std::string_view name) {
 Status QueueAdmin::clear(std::string_view name) {
   InputHold hold;
   if (Status s = holdExisting(name, &hold); !s.ok()) return s;
-  return store_.clearQueue(name);
+  if (Status s = store_.begin(); !s.ok()) return s;
+  if (Status s = store_.clearQueue(name); !s.ok()) {
+    store_.rollback();
+    return s;
+  }
+  return store_.commit();
 }
 
 Status QueueAdmin::list(std::vector<QueueDefinition>* queues) {

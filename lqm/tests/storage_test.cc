@@ -52,6 +52,26 @@ TEST_F(StorageTest, GetsSearchAnIndexWhateverTheMatch) {
   }
 }
 
+// One large unit of work leaves neither a long log nor a large file behind
+// once its messages are gone: no later process pays for that history.
+TEST_F(StorageTest, ALargeUnitOfWorkLeavesNoLargeFilesOnceCleared) {
+  defineQueue("DEEP", {"--max-depth", "999999"});
+  std::filesystem::path dir = DataRoot::fromEnvironment().managerDir("QM");
+  auto bytes = [&dir](const char* file) {
+    std::error_code error;
+    uintmax_t size = std::filesystem::file_size(dir / file, error);
+    return error ? 0 : size;
+  };
+  CommandResult put = runLqm({"put", "DEEP", "--correl-id", "C", "--repeat", "30000", "--data",
+                              std::string(200, 'x')});
+  ASSERT_EQ(put.status, 0) << put.err;
+  EXPECT_GT(bytes("queue_manager.db"), 6000000u);
+  EXPECT_LT(bytes("queue_manager.db-wal"), 5000000u);
+  CommandResult cleared = runLqm({"clear", "DEEP"});
+  ASSERT_EQ(cleared.status, 0) << cleared.err;
+  EXPECT_LT(bytes("queue_manager.db") + bytes("queue_manager.db-wal"), 1000000u);
+}
+
 // Exit codes of the disk-full child.
 constexpr int kFullSeen = 0;
 constexpr int kCannotMount = 77;
