@@ -30,13 +30,21 @@ int listManagersCommand() {
                           "cannot list queue managers")) {
     return failed;
   }
+  // The readable ones are listed even when others are not; each of those is
+  // named on standard error with its cause, and the status says so.
   std::vector<std::vector<std::string>> rows;
+  int status = 0;
   for (const QueueManagerInfo& manager : managers) {
-    rows.push_back({manager.name, manager.running ? "running" : "stopped"});
+    if (!manager.problem.empty()) {
+      rows.push_back({manager.name, "unreadable"});
+      status = fail("cannot read queue manager " + manager.name + ": " + manager.problem);
+    } else {
+      rows.push_back({manager.name, manager.running ? "running" : "stopped"});
+    }
     if (manager.isDefault) rows.back().push_back("(default)");
   }
   std::cout << formatTable(rows);
-  return 0;
+  return status;
 }
 
 }  // namespace lqm

@@ -1,6 +1,7 @@
 #include "database.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include "lqm/mq_constants.h"
 
@@ -70,7 +71,8 @@ std::string Statement::columnBlob(int column) const {
 
 Status Database::open(const std::filesystem::path& file, bool create, Database* database) {
   sqlite3* raw = nullptr;
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW |
+              (create ? SQLITE_OPEN_CREATE : 0);
   int code = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
   Database opened;
   opened.db_.reset(raw);
@@ -138,8 +140,19 @@ Status Database::failure(int code, std::string_view what) const {
   message += ": ";
   message += db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
   // SQLite reports most out-of-space writes as SQLITE_FULL, but a sync that
-  // fails for lack of space is an I/O error that carries ENOSPC.
-  bool full = (code & 0xFF) == SQLITE_FULL || (db_ && sqlite3_system_errno(db_.get()) == ENOSPC);
+  // fails for lack of space is an I/O error that carries ENOSPC. The system
+  // error is only meaningful after results that come from a system call.
+  int primary = code & 0xFF;
+  int systemErrno = 0;
+  if (db_ && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL)) {
+    systemErrno = sqlite3_system_errno(db_.get());
+  }
+  if (systemErrno != 0) {
+    message += " (";
+    message += std::strerror(systemErrno);
+    message += ")";
+  }
+  bool full = primary == SQLITE_FULL || systemErrno == ENOSPC || systemErrno == EDQUOT;
   int32_t reason = full ? MQRC_STORAGE_MEDIUM_FULL : MQRC_UNEXPECTED_ERROR;
   return Status::Error(reason, std::move(message));
 }

@@ -9,19 +9,9 @@
 #include <system_error>
 
 #include "lqm/mq_constants.h"
+#include "path_check.h"
 
 namespace lqm {
-namespace {
-
-Status systemFailure(std::string_view what, const std::filesystem::path& path) {
-  int error = errno;
-  int32_t reason = error == ENOSPC ? MQRC_STORAGE_MEDIUM_FULL : MQRC_UNEXPECTED_ERROR;
-  return Status::Error(reason,
-                       std::string(what) + " " + path.string() + ": " + std::strerror(error));
-}
-
-}  // namespace
-
 void syncDirectory(const std::filesystem::path& dir) {
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -32,13 +22,13 @@ void syncDirectory(const std::filesystem::path& dir) {
 Status replaceFileDurably(const std::filesystem::path& file, std::string_view text) {
   std::string temporary = file.string() + ".XXXXXX";
   int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return systemFailure("create", temporary);
+  if (fd < 0) return systemError("create", temporary);
   size_t written = 0;
   while (written < text.size()) {
     ssize_t n = ::write(fd, text.data() + written, text.size() - written);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      Status failed = systemFailure("write", temporary);
+      Status failed = systemError("write", temporary);
       ::close(fd);
       ::unlink(temporary.c_str());
       return failed;
@@ -46,32 +36,18 @@ Status replaceFileDurably(const std::filesystem::path& file, std::string_view te
     written += static_cast<size_t>(n);
   }
   if (::fsync(fd) != 0) {
-    Status failed = systemFailure("sync", temporary);
+    Status failed = systemError("sync", temporary);
     ::close(fd);
     ::unlink(temporary.c_str());
     return failed;
   }
   ::close(fd);
   if (::rename(temporary.c_str(), file.c_str()) != 0) {
-    Status failed = systemFailure("rename", temporary);
+    Status failed = systemError("rename", temporary);
     ::unlink(temporary.c_str());
     return failed;
   }
   syncDirectory(file.parent_path());
-  return Status::Ok();
-}
-
-Status makeUniqueDirectory(const std::filesystem::path& parent, std::string_view prefix,
-                           std::filesystem::path* dir) {
-  std::error_code error;
-  std::filesystem::create_directories(parent, error);
-  if (error) {
-    return Status::Error(MQRC_UNEXPECTED_ERROR,
-                         "create directory " + parent.string() + ": " + error.message());
-  }
-  std::string pattern = (parent / prefix).string() + "XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr) return systemFailure("create directory", pattern);
-  *dir = pattern;
   return Status::Ok();
 }
 

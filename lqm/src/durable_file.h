@@ -1,5 +1,5 @@
 // File-system steps that survive a crash: a file replaced whole, a directory
-// entry made durable, a fresh private directory to stage work in.
+// entry made durable.
 #pragma once
 
 #include <filesystem>
@@ -16,10 +16,6 @@ Status replaceFileDurably(const std::filesystem::path& file, std::string_view te
 
 // Makes the entries of `dir` (creations, renames, removals) durable.
 void syncDirectory(const std::filesystem::path& dir);
-
-// A new empty directory under `parent` (created if needed), named prefix + random.
-Status makeUniqueDirectory(const std::filesystem::path& parent, std::string_view prefix,
-                           std::filesystem::path* dir);
 
 // The whole text of a file; false if it cannot be read, with errno saying why.
 bool readWholeFile(const std::filesystem::path& file, std::string* text);

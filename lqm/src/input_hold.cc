@@ -2,12 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "lqm/mq_constants.h"
+#include "path_check.h"
 
 namespace lqm {
 
@@ -32,22 +33,34 @@ void InputHold::release() {
 Status InputHold::acquire(const std::filesystem::path& lockFile, bool exclusive, InputHold* hold) {
   // The lock directory is made with the queue manager and never created
   // here: a connection to a deleted queue manager must not bring back a
-  // directory of its name.
-  int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // directory of its name. Read access is all a lock needs, so a lock file
+  // that another user made does not lock the owner out; a link is never
+  // followed, and a fifo must not block the open.
+  int fd = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) {
-    return Status::Error(MQRC_UNEXPECTED_ERROR,
-                         "open lock file " + lockFile.string() + ": " + std::strerror(errno));
+    if (errno == ELOOP) {
+      return Status::Error(
+          MQRC_UNEXPECTED_ERROR,
+          "lock file " + lockFile.string() + " is a symbolic link, which lqm does not follow");
+    }
+    return systemError("open lock file", lockFile);
   }
   InputHold taken;
   taken.fd_ = fd;
+  struct stat status;
+  if (::fstat(fd, &status) != 0) return systemError("examine lock file", lockFile);
+  if (!S_ISREG(status.st_mode)) {
+    return Status::Error(
+        MQRC_UNEXPECTED_ERROR,
+        "lock file " + lockFile.string() + " is not a regular file, so not what lqm made there");
+  }
   int result;
   do {
     result = ::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
   } while (result != 0 && errno == EINTR);
   if (result != 0) {
     if (errno == EWOULDBLOCK) return Status::Error(MQRC_OBJECT_IN_USE, "queue is in use");
-    return Status::Error(MQRC_UNEXPECTED_ERROR,
-                         "lock " + lockFile.string() + ": " + std::strerror(errno));
+    return systemError("lock", lockFile);
   }
   *hold = std::move(taken);
   return Status::Ok();

@@ -59,6 +59,7 @@ Status QueueAdmin::holdExisting(std::string_view name, InputHold* hold) {
   if (Status s = existing(name, &queue); !s.ok()) return s;
   if (Status s = InputHold::acquire(DataRoot::lockFile(dir_, name), /*exclusive=*/true, hold);
       !s.ok()) {
+    if (s.reason() != MQRC_OBJECT_IN_USE) return s;
     return Status::Error(s.reason(), "queue " + std::string(name) + " is in use");
   }
   return Status::Ok();

@@ -1,6 +1,7 @@
 #include "queue_manager_registry.h"
 
 #include <stdio.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -10,6 +11,8 @@
 #include "durable_file.h"
 #include "lqm/mq_constants.h"
 #include "name.h"
+#include "path_check.h"
+#include "staging.h"
 #include "store.h"
 
 namespace lqm {
@@ -38,44 +41,99 @@ std::string readDefault(const DataRoot& root) {
   return isValidName(text) ? text : "";
 }
 
+Status missing(std::string_view name) {
+  return nameError(name, "does not exist");
+}
+
+// The queue manager's directory, with its database and lock directory, each
+// what lqm made there; MQRC_Q_MGR_NAME_ERROR when there is none.
 Status existingManagerDir(const DataRoot& root, std::string_view name, fs::path* dir) {
   if (Status s = checkName(name); !s.ok()) return s;
   fs::path found = root.managerDir(name);
-  std::error_code error;
-  if (!fs::exists(DataRoot::databaseFile(found), error)) return nameError(name, "does not exist");
+  bool exists = false;
+  if (Status s = checkDataRoot(root.path(), &exists); !s.ok() || !exists) {
+    return s.ok() ? missing(name) : s;
+  }
+  for (const auto& [path, kind] :
+       {std::pair{root.managersDir(), EntryKind::kDirectory},
+        std::pair{found, EntryKind::kDirectory},
+        std::pair{DataRoot::databaseFile(found), EntryKind::kRegularFile}}) {
+    if (Status s = checkEntry(path, kind, &exists); !s.ok() || !exists) {
+      return s.ok() ? missing(name) : s;
+    }
+  }
+  fs::path locks = found / "locks";
+  if (Status s = checkEntry(locks, EntryKind::kDirectory, &exists); !s.ok()) return s;
+  if (!exists) {
+    return Status::Error(
+        MQRC_UNEXPECTED_ERROR,
+        "queue manager " + std::string(name) + " has lost its lock directory " + locks.string());
+  }
   *dir = found;
   return Status::Ok();
+}
+
+// SQLite opens no file whose absolute path is longer than this, and the
+// longest of a queue manager's files is its log.
+constexpr size_t kLongestSqlitePath = 512;
+
+Status checkPathLength(const DataRoot& root, std::string_view name) {
+  std::error_code error;
+  fs::path absolute = fs::absolute(DataRoot::databaseFile(root.managerDir(name)), error);
+  size_t length = absolute.string().size() + std::string_view("-wal").size();
+  if (error || length <= kLongestSqlitePath) return Status::Ok();
+  return Status::Error(MQRC_Q_MGR_NAME_ERROR,
+                       "queue manager " + std::string(name) + " would keep its log at a path of " +
+                           std::to_string(length) + " bytes, longer than the " +
+                           std::to_string(kLongestSqlitePath) +
+                           " that the database can open; choose a shorter name or data root");
+}
+
+// Makes a directory of the data root's layout if it is missing.
+Status ensureDirectory(const fs::path& dir) {
+  bool exists = false;
+  if (Status s = checkEntry(dir, EntryKind::kDirectory, &exists); !s.ok() || exists) return s;
+  if (::mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST)
+    return systemError("create directory", dir);
+  return checkEntry(dir, EntryKind::kDirectory, &exists);
 }
 
 }  // namespace
 
 Status createQueueManager(const DataRoot& root, std::string_view name, bool makeDefault) {
   if (Status s = checkName(name); !s.ok()) return s;
-  fs::path target = root.managerDir(name);
+  if (Status s = checkPathLength(root, name); !s.ok()) return s;
+  bool exists = false;
+  if (Status s = checkDataRoot(root.path(), &exists); !s.ok()) return s;
   std::error_code error;
-  if (fs::exists(target, error)) {
+  if (!exists && !fs::create_directories(root.path(), error) && error) {
+    return Status::Error(MQRC_UNEXPECTED_ERROR,
+                         "create data root " + root.path().string() + ": " + error.message());
+  }
+  if (Status s = ensureDirectory(root.managersDir()); !s.ok()) return s;
+  fs::path target = root.managerDir(name);
+  if (Status s = checkEntry(target, EntryKind::kDirectory, &exists); !s.ok()) return s;
+  if (exists) {
     return Status::Error(MQRC_OBJECT_ALREADY_EXISTS,
                          "queue manager " + std::string(name) + " already exists");
   }
+  if (Status s = removeAbandonedStaging(root); !s.ok()) return s;
   // Built in a staging directory, then renamed into place: a connect never
   // sees a half-made queue manager, and two creators cannot both win.
-  fs::path staged;
-  if (Status s = makeUniqueDirectory(root.stagingDir(), "create-", &staged); !s.ok()) return s;
-  fs::create_directories(staged / "locks", error);
-  Status made = error ? Status::Error(MQRC_UNEXPECTED_ERROR, "create " + staged.string())
-                      : Store::create(DataRoot::databaseFile(staged));
-  if (made.ok()) {
-    fs::create_directories(root.managersDir(), error);
-    if (::rename(staged.c_str(), target.c_str()) != 0) {
-      made = (errno == EEXIST || errno == ENOTEMPTY)
-                 ? Status::Error(MQRC_OBJECT_ALREADY_EXISTS,
-                                 "queue manager " + std::string(name) + " already exists")
-                 : Status::Error(MQRC_UNEXPECTED_ERROR,
-                                 "rename " + staged.string() + ": " + std::strerror(errno));
-    }
+  StagingDirectory staged;
+  if (Status s = StagingDirectory::make(root, "create-", &staged); !s.ok()) return s;
+  fs::path locks = staged.path() / "locks";
+  Status made = ::mkdir(locks.c_str(), 0755) == 0
+                    ? Store::create(DataRoot::databaseFile(staged.path()))
+                    : systemError("create directory", locks);
+  if (made.ok() && ::rename(staged.path().c_str(), target.c_str()) != 0) {
+    made = (errno == EEXIST || errno == ENOTEMPTY)
+               ? Status::Error(MQRC_OBJECT_ALREADY_EXISTS,
+                               "queue manager " + std::string(name) + " already exists")
+               : systemError("rename " + staged.path().string() + " to", target);
   }
   if (!made.ok()) {
-    fs::remove_all(staged, error);
+    fs::remove_all(staged.path(), error);
     return made;
   }
   syncDirectory(root.managersDir());
@@ -86,23 +144,31 @@ Status createQueueManager(const DataRoot& root, std::string_view name, bool make
 Status deleteQueueManager(const DataRoot& root, std::string_view name) {
   fs::path dir;
   if (Status s = existingManagerDir(root, name, &dir); !s.ok()) return s;
+  if (Status s = removeAbandonedStaging(root); !s.ok()) return s;
   // Moved out of sight first, so that it disappears at once for connects,
   // then removed at leisure.
-  fs::path trash;
-  if (Status s = makeUniqueDirectory(root.stagingDir(), "delete-", &trash); !s.ok()) return s;
-  if (::rename(dir.c_str(), (trash / "manager").c_str()) != 0) {
-    Status failed = Status::Error(MQRC_UNEXPECTED_ERROR,
-                                  "rename " + dir.string() + ": " + std::strerror(errno));
+  StagingDirectory trash;
+  if (Status s = StagingDirectory::make(root, "delete-", &trash); !s.ok()) return s;
+  if (::rename(dir.c_str(), (trash.path() / "manager").c_str()) != 0) {
+    // Another delete won the race: for this one, there is no such queue manager.
+    Status failed = errno == ENOENT ? missing(name) : systemError("rename", dir);
     std::error_code ignored;
-    fs::remove_all(trash, ignored);
+    fs::remove_all(trash.path(), ignored);
     return failed;
   }
   syncDirectory(root.managersDir());
-  std::error_code error;
-  fs::remove_all(trash, error);
   if (readDefault(root) == name) {
-    fs::remove(root.defaultFile(), error);
+    std::error_code ignored;
+    fs::remove(root.defaultFile(), ignored);
     syncDirectory(root.path());
+  }
+  std::error_code error;
+  fs::remove_all(trash.path(), error);
+  if (error) {
+    return Status::Error(MQRC_UNEXPECTED_ERROR,
+                         "queue manager " + std::string(name) +
+                             " is deleted, but its files could not be removed from " +
+                             trash.path().string() + ": " + error.message());
   }
   return Status::Ok();
 }
@@ -123,16 +189,37 @@ Status setDefaultQueueManager(const DataRoot& root, std::string_view name) {
 
 Status listQueueManagers(const DataRoot& root, std::vector<QueueManagerInfo>* managers) {
   managers->clear();
+  bool exists = false;
+  if (Status s = checkDataRoot(root.path(), &exists); !s.ok() || !exists) return s;
+  if (Status s = checkEntry(root.managersDir(), EntryKind::kDirectory, &exists);
+      !s.ok() || !exists) {
+    return s;
+  }
   std::string defaultName = readDefault(root);
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(root.managersDir(), error)) {
-    std::optional<std::string> name = decodeName(entry.path().filename().string());
-    if (!name || !isValidName(*name)) continue;
+    std::string file = entry.path().filename().string();
+    std::optional<std::string> name = decodeName(file);
+    QueueManagerInfo info;
+    if (!name || !isValidName(*name)) {
+      info.name = file;
+      info.problem = entry.path().string() + " is not a queue manager that lqm made";
+      managers->push_back(std::move(info));
+      continue;
+    }
+    info.name = *name;
+    info.isDefault = *name == defaultName;
+    fs::path dir;
     Store store;
-    bool running = false;
-    if (Status s = Store::open(DataRoot::databaseFile(entry.path()), &store); !s.ok()) continue;
-    if (Status s = store.isRunning(&running); !s.ok()) return s;
-    managers->push_back({*name, running, *name == defaultName});
+    Status read = existingManagerDir(root, *name, &dir);
+    if (read.ok()) read = Store::open(DataRoot::databaseFile(dir), &store);
+    if (read.ok()) read = store.isRunning(&info.running);
+    if (!read.ok()) info.problem = read.message();
+    managers->push_back(std::move(info));
+  }
+  if (error) {
+    return Status::Error(MQRC_UNEXPECTED_ERROR,
+                         "read directory " + root.managersDir().string() + ": " + error.message());
   }
   std::sort(managers->begin(), managers->end(),
             [](const QueueManagerInfo& a, const QueueManagerInfo& b) { return a.name < b.name; });
@@ -156,7 +243,15 @@ Status locateQueueManager(const DataRoot& root, std::string_view name, std::stri
 Status openRunningQueueManager(const DataRoot& root, std::string_view name, std::string* actual,
                                fs::path* dir, Store* store) {
   if (Status s = locateQueueManager(root, name, actual, dir); !s.ok()) return s;
-  if (Status s = Store::open(DataRoot::databaseFile(*dir), store); !s.ok()) return s;
+  if (Status s = Store::open(DataRoot::databaseFile(*dir), store); !s.ok()) {
+    // A delete that moved it away meanwhile: it no longer exists.
+    fs::path again;
+    if (Status gone = existingManagerDir(root, *actual, &again);
+        gone.reason() == MQRC_Q_MGR_NAME_ERROR) {
+      return gone;
+    }
+    return s;
+  }
   bool running = false;
   if (Status s = store->isRunning(&running); !s.ok()) return s;
   if (!running) {

@@ -18,6 +18,7 @@ struct QueueManagerInfo {
   std::string name;
   bool running = true;
   bool isDefault = false;
+  std::string problem;  // why it cannot be read; empty when it can
 };
 
 // Created running. MQRC_Q_MGR_NAME_ERROR for an invalid name,
@@ -27,7 +28,8 @@ Status createQueueManager(const DataRoot& root, std::string_view name, bool make
 Status deleteQueueManager(const DataRoot& root, std::string_view name);
 Status setQueueManagerRunning(const DataRoot& root, std::string_view name, bool running);
 Status setDefaultQueueManager(const DataRoot& root, std::string_view name);
-// Sorted by name.
+// Sorted by name, the unreadable ones with their problem. Fails when the
+// data root cannot be read at all.
 Status listQueueManagers(const DataRoot& root, std::vector<QueueManagerInfo>* managers);
 
 // The queue manager that a connect with `name` reaches (the default one when

@@ -1,0 +1,114 @@
+#include "staging.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "lqm/mq_constants.h"
+#include "path_check.h"
+
+namespace lqm {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Opens and locks a directory without following a link; -1 when it cannot,
+// or when another process holds it.
+int lockDirectory(const fs::path& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return -1;
+  int result;
+  do {
+    result = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (result != 0 && errno == EINTR);
+  if (result != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+Status ensureStagingRoot(const DataRoot& root) {
+  bool exists = false;
+  if (Status s = checkEntry(root.stagingDir(), EntryKind::kDirectory, &exists); !s.ok()) return s;
+  if (!exists && ::mkdir(root.stagingDir().c_str(), 0700) != 0 && errno != EEXIST) {
+    return systemError("create directory", root.stagingDir());
+  }
+  return checkEntry(root.stagingDir(), EntryKind::kDirectory, &exists);
+}
+
+}  // namespace
+
+StagingDirectory::~StagingDirectory() {
+  release();
+}
+
+StagingDirectory::StagingDirectory(StagingDirectory&& other) noexcept
+    : path_(std::move(other.path_)), fd_(other.fd_) {
+  other.fd_ = -1;
+}
+
+StagingDirectory& StagingDirectory::operator=(StagingDirectory&& other) noexcept {
+  if (this != &other) {
+    release();
+    path_ = std::move(other.path_);
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+void StagingDirectory::release() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+Status StagingDirectory::make(const DataRoot& root, std::string_view prefix,
+                              StagingDirectory* dir) {
+  if (Status s = ensureStagingRoot(root); !s.ok()) return s;
+  std::string pattern = (root.stagingDir() / prefix).string() + "XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr) return systemError("create directory", pattern);
+  StagingDirectory made;
+  made.path_ = pattern;
+  // Nobody else knows the new name yet, so the lock cannot be contended.
+  made.fd_ = lockDirectory(made.path_);
+  if (made.fd_ < 0) {
+    Status failed = systemError("lock directory", made.path_);
+    ::rmdir(made.path_.c_str());
+    return failed;
+  }
+  *dir = std::move(made);
+  return Status::Ok();
+}
+
+Status removeAbandonedStaging(const DataRoot& root) {
+  bool exists = false;
+  if (Status s = checkEntry(root.stagingDir(), EntryKind::kDirectory, &exists);
+      !s.ok() || !exists) {
+    return s;
+  }
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(root.stagingDir(), error)) {
+    int fd = lockDirectory(entry.path());
+    if (fd < 0) continue;  // in use, or not a directory lqm made
+    std::error_code removeError;
+    fs::remove_all(entry.path(), removeError);
+    ::close(fd);
+    if (removeError) {
+      return Status::Error(MQRC_UNEXPECTED_ERROR, "remove the abandoned " + entry.path().string() +
+                                                      ": " + removeError.message());
+    }
+  }
+  if (error) {
+    return Status::Error(MQRC_UNEXPECTED_ERROR,
+                         "read directory " + root.stagingDir().string() + ": " + error.message());
+  }
+  return Status::Ok();
+}
+
+}  // namespace lqm
