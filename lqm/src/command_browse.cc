@@ -7,7 +7,6 @@
 #include "command_output.h"
 #include "command_session.h"
 #include "commands.h"
-#include "reason_name.h"
 
 namespace lqm {
 namespace {
@@ -47,8 +46,8 @@ int browseCommand(const std::string& manager, const std::string& queue, bool jso
     }
   }
   if (session.queue.reasonCode() != MQRC_NO_MSG_AVAILABLE) {
-    return fail("cannot browse queue " + queue + " (" + describeReason(session.queue.reasonCode()) +
-                ")");
+    return failWith("cannot browse queue " + queue, session.queue.errorText(),
+                    session.queue.reasonCode());
   }
   if (!json) std::cout << formatTable(rows);
   return 0;

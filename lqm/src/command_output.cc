@@ -14,7 +14,11 @@ int fail(const std::string& message) {
 
 int report(const Status& status, const std::string& action) {
   if (status.ok()) return 0;
-  return fail(action + ": " + status.message() + " (" + describeReason(status.reason()) + ")");
+  return failWith(action, status.message(), status.reason());
+}
+
+int failWith(const std::string& action, const std::string& text, int32_t reason) {
+  return fail(action + (text.empty() ? "" : ": " + text) + " (" + describeReason(reason) + ")");
 }
 
 std::string formatTable(const std::vector<std::vector<std::string>>& rows) {

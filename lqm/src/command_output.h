@@ -2,6 +2,7 @@
 // readable.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ inline constexpr int kExitUsage = 2;
 int fail(const std::string& message);
 // 0 for a good status; otherwise fails with action, message and reason.
 int report(const Status& status, const std::string& action);
+// Fails with "action: text (reason ...)", or "action (reason ...)" without a text.
+int failWith(const std::string& action, const std::string& text, int32_t reason);
 
 // Columns padded to their widest cell, two blanks apart; one line per row.
 std::string formatTable(const std::vector<std::vector<std::string>>& rows);

@@ -7,7 +7,6 @@
 #include "command_session.h"
 #include "commands.h"
 #include "durable_file.h"
-#include "reason_name.h"
 
 namespace lqm {
 namespace {
@@ -61,13 +60,13 @@ int putCommand(const std::string& manager, const PutRequest& request) {
   for (int64_t i = 0; i < request.repeat; ++i) {
     if (!session.queue.put(message, options)) {
       // Nothing of the unit of work stays: the connection backs it out.
-      return fail("cannot put to queue " + request.queue + " (" +
-                  describeReason(session.queue.reasonCode()) + ")");
+      return failWith("cannot put to queue " + request.queue, session.queue.errorText(),
+                      session.queue.reasonCode());
     }
   }
   if (!session.manager.commit()) {
-    return fail("cannot commit the put to queue " + request.queue + " (" +
-                describeReason(session.manager.reasonCode()) + ")");
+    return failWith("cannot commit the put to queue " + request.queue, session.manager.errorText(),
+                    session.manager.reasonCode());
   }
   return 0;
 }

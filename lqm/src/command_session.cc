@@ -1,7 +1,6 @@
 #include "command_session.h"
 
 #include "command_output.h"
-#include "reason_name.h"
 
 namespace lqm {
 
@@ -15,8 +14,8 @@ int openSession(const std::string& manager, const std::string& queue, int32_t op
   if (!manager.empty()) session.manager.setName(manager);
   if (!session.manager.connect()) {
     std::string which = manager.empty() ? "the default queue manager" : "queue manager " + manager;
-    return fail("cannot connect to " + which + " (" + describeReason(session.manager.reasonCode()) +
-                ")");
+    return failWith("cannot connect to " + which, session.manager.errorText(),
+                    session.manager.reasonCode());
   }
   session.queue.setConnectionReference(session.manager);
   session.queue.setName(queue);
@@ -26,8 +25,8 @@ int openSession(const std::string& manager, const std::string& queue, int32_t op
     if (session.queue.reasonCode() == MQRC_DYNAMIC_Q_NAME_ERROR) {
       return fail(modelQueueText(queue, session.manager.name()));
     }
-    return fail("cannot open queue " + queue + " of queue manager " + session.manager.name() +
-                " (" + describeReason(session.queue.reasonCode()) + ")");
+    return failWith("cannot open queue " + queue + " of queue manager " + session.manager.name(),
+                    session.queue.errorText(), session.queue.reasonCode());
   }
   return 0;
 }

@@ -15,9 +15,11 @@ struct Queue::Impl {
   std::weak_ptr<OpenQueue> open;
   std::string resolved;
   int32_t reason = MQRC_NONE;
+  std::string errorText;
 
   bool finish(const Status& status) {
     reason = status.reason();
+    errorText = status.message();
     return status.ok();
   }
   Connection* connection() const { return slot ? slot->connection.get() : nullptr; }
@@ -114,6 +116,10 @@ bool Queue::currentDepth(int32_t* depth) {
 
 int32_t Queue::reasonCode() const {
   return impl_->reason;
+}
+
+const std::string& Queue::errorText() const {
+  return impl_->errorText;
 }
 
 }  // namespace lqm

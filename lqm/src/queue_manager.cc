@@ -62,4 +62,8 @@ int32_t QueueManager::reasonCode() const {
   return impl_->reason;
 }
 
+const std::string& QueueManager::errorText() const {
+  return impl_->errorText;
+}
+
 }  // namespace lqm

@@ -17,9 +17,11 @@ struct QueueManager::Impl {
   std::string name;
   std::shared_ptr<ConnectionSlot> slot = std::make_shared<ConnectionSlot>();
   int32_t reason = MQRC_NONE;
+  std::string errorText;
 
   bool finish(const Status& status) {
     reason = status.reason();
+    errorText = status.message();
     return status.ok();
   }
 };

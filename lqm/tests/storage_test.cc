@@ -62,8 +62,8 @@ TEST_F(StorageTest, ALargeUnitOfWorkLeavesNoLargeFilesOnceCleared) {
     uintmax_t size = std::filesystem::file_size(dir / file, error);
     return error ? 0 : size;
   };
-  CommandResult put = runLqm({"put", "DEEP", "--correl-id", "C", "--repeat", "30000", "--data",
-                              std::string(200, 'x')});
+  CommandResult put = runLqm(
+      {"put", "DEEP", "--correl-id", "C", "--repeat", "30000", "--data", std::string(200, 'x')});
   ASSERT_EQ(put.status, 0) << put.err;
   EXPECT_GT(bytes("queue_manager.db"), 6000000u);
   EXPECT_LT(bytes("queue_manager.db-wal"), 5000000u);

@@ -43,6 +43,9 @@ class Queue {
   bool currentDepth(int32_t* depth);
 
   int32_t reasonCode() const;
+  // What went wrong in the last operation, for people (the cause and the
+  // system's error text where there is one); empty after a success.
+  const std::string& errorText() const;
 
  private:
   struct Impl;

@@ -33,6 +33,9 @@ class QueueManager {
   bool backout();
 
   int32_t reasonCode() const;
+  // What went wrong in the last operation, for people (the cause and the
+  // system's error text where there is one); empty after a success.
+  const std::string& errorText() const;
 
  private:
   friend class Queue;

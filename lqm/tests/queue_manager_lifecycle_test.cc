@@ -1,0 +1,95 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "data_root.h"
+#include "lqm/mq_constants.h"
+#include "lqm_test_support.h"
+
+namespace lqm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using QueueManagerLifecycleTest = DataRootTest;
+
+TEST_F(QueueManagerLifecycleTest, AQueueManagerThatCouldNotBeOpenedIsNeverCreated) {
+  // Two long components: the data root alone is far from any limit of the
+  // file system, but its longest names are not.
+  fs::path deep = root_ / std::string(200, 'd') / std::string(200, 'e') / std::string(40, 'f');
+  ::setenv("LQM_ROOT", deep.c_str(), 1);
+  std::string longName(48, 'N');
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    CommandResult refused = runLqm({"create", longName});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("shorter name or data root"), std::string::npos) << refused.err;
+  }
+  EXPECT_FALSE(fs::exists(DataRoot(deep).managerDir(longName)));
+  ASSERT_EQ(runLqm({"create", "SHORT", "--default"}).status, 0);
+  defineQueue("Q");
+  Session session;
+  ASSERT_TRUE(session.open("Q", MQOO_OUTPUT)) << session.queue.errorText();
+  EXPECT_EQ(put(session.queue, "C", "fits"), 0);
+}
+
+TEST_F(QueueManagerLifecycleTest, WhatAKilledCreateOrDeleteLeftIsRemovedAndWorkInProgressIsNot) {
+  fs::path staging = DataRoot::fromEnvironment().stagingDir();
+  fs::create_directories(staging / "create-dead01" / "locks");
+  std::ofstream(staging / "create-dead01" / "queue_manager.db") << "half";
+  fs::create_directories(staging / "delete-dead02" / "manager" / "locks");
+  std::ofstream(staging / "delete-dead02" / "manager" / "queue_manager.db")
+      << std::string(1 << 20, 'x');
+  fs::create_directories(staging / "create-alive3");
+  int alive = ::open((staging / "create-alive3").c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(alive, 0);
+  ASSERT_EQ(::flock(alive, LOCK_EX), 0);
+  for (const char* command : {"create", "delete"}) {
+    CommandResult done = runLqm({command, "OTHER"});
+    EXPECT_EQ(done.status, 0) << done.err;
+  }
+  EXPECT_FALSE(fs::exists(staging / "create-dead01"));
+  EXPECT_FALSE(fs::exists(staging / "delete-dead02"));
+  EXPECT_TRUE(fs::exists(staging / "create-alive3"));
+  ::close(alive);
+}
+
+TEST_F(QueueManagerLifecycleTest, ADeleteWhoseCleanupFailsSaysSo) {
+  ASSERT_EQ(runLqm({"create", "STUCK"}).status, 0);
+  fs::path stuck = DataRoot::fromEnvironment().managerDir("STUCK") / "locks" / "stuck";
+  std::ofstream(stuck) << "";
+  // An immutable file cannot be removed, not even by root.
+  int fd = ::open(stuck.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  int flags = 0;
+  if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) {
+    ::close(fd);
+    GTEST_SKIP() << "no file flags on this file system";
+  }
+  flags |= FS_IMMUTABLE_FL;
+  if (::ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0) {
+    ::close(fd);
+    GTEST_SKIP() << "cannot make a file immutable here";
+  }
+  CommandResult deleted = runLqm({"delete", "STUCK"});
+  flags &= ~FS_IMMUTABLE_FL;
+  ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+  ::close(fd);
+  EXPECT_EQ(deleted.status, 1);
+  EXPECT_NE(deleted.err.find("is deleted, but its files could not be removed"), std::string::npos)
+      << deleted.err;
+  EXPECT_EQ(runLqm({"list"}).out.find("STUCK"), std::string::npos);
+  QueueManager manager;
+  manager.setName("STUCK");
+  EXPECT_FALSE(manager.connect());
+  EXPECT_EQ(manager.reasonCode(), MQRC_Q_MGR_NAME_ERROR);
+}
+
+}  // namespace
+}  // namespace lqm::test
