@@ -1,0 +1,81 @@
+// MQINQ: the queue manager's name on the queue manager object, and a queue's
+// current depth.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "call.h"
+
+namespace lqm::mqi {
+namespace {
+
+// Integer selectors lie below this value, character selectors from it on.
+constexpr MQLONG kFirstCharacterSelector = 2001;
+constexpr MQLONG kLastSelector = 4000;
+// More selectors than any object has attributes.
+constexpr MQLONG kMaxSelectors = 256;
+
+struct Answers {
+  std::vector<MQLONG> integers;
+  std::string characters;
+};
+
+MQLONG answer(const ConnectionEntry& connection, const ObjectEntry& object, MQLONG selector,
+              Answers* answers) {
+  if (selector < 0 || selector > kLastSelector) return MQRC_SELECTOR_ERROR;
+  if (selector == MQIA_CURRENT_Q_DEPTH && object.queue) {
+    int32_t depth = 0;
+    if (!object.queue->currentDepth(&depth)) return object.queue->reasonCode();
+    answers->integers.push_back(depth);
+    return MQRC_NONE;
+  }
+  if (selector == MQCA_Q_MGR_NAME && !object.queue) {
+    std::string name = connection.manager.name();
+    name.resize(MQ_Q_MGR_NAME_LENGTH, ' ');
+    answers->characters += name;
+    return MQRC_NONE;
+  }
+  return selector == MQIA_CURRENT_Q_DEPTH || selector == MQCA_Q_MGR_NAME
+             ? MQRC_SELECTOR_NOT_FOR_TYPE
+             : MQRC_SELECTOR_ERROR;
+}
+
+MQLONG inquire(MQHCONN hconn, MQHOBJ hobj, MQLONG selectorCount, PMQLONG selectors,
+               MQLONG intAttrCount, PMQLONG intAttrs, MQLONG charAttrLength, PMQCHAR charAttrs) {
+  ConnectionEntry* connection;
+  ObjectEntry* object;
+  if (MQLONG reason = handleTable().object(hconn, hobj, &connection, &object)) return reason;
+  if (!(object->options & MQOO_INQUIRE)) return MQRC_NOT_OPEN_FOR_INQUIRE;
+  if (selectorCount < 0 || selectorCount > kMaxSelectors) return MQRC_SELECTOR_COUNT_ERROR;
+  if (selectors == nullptr && selectorCount > 0) return MQRC_SELECTOR_ERROR;
+  if (intAttrCount < 0) return MQRC_INT_ATTR_COUNT_ERROR;
+  if (intAttrs == nullptr && intAttrCount > 0) return MQRC_INT_ATTRS_ARRAY_ERROR;
+  if (charAttrLength < 0) return MQRC_CHAR_ATTR_LENGTH_ERROR;
+  if (charAttrs == nullptr && charAttrLength > 0) return MQRC_CHAR_ATTRS_ERROR;
+
+  Answers answers;
+  for (MQLONG i = 0; i < selectorCount; ++i) {
+    if (MQLONG reason = answer(*connection, *object, selectors[i], &answers)) return reason;
+  }
+  // As much as fits is returned, with a warning when not all of it did.
+  size_t integers = std::min<size_t>(answers.integers.size(), intAttrCount);
+  std::copy_n(answers.integers.begin(), integers, intAttrs);
+  size_t characters = std::min<size_t>(answers.characters.size(), charAttrLength);
+  if (characters > 0) std::memcpy(charAttrs, answers.characters.data(), characters);
+  if (integers < answers.integers.size()) return MQRC_INT_ATTR_COUNT_TOO_SMALL;
+  if (characters < answers.characters.size()) return MQRC_CHAR_ATTRS_TOO_SHORT;
+  return MQRC_NONE;
+}
+
+}  // namespace
+}  // namespace lqm::mqi
+
+LQM_MQI_EXPORT void MQINQ(MQHCONN Hconn, MQHOBJ Hobj, MQLONG SelectorCount, PMQLONG Selectors,
+                          MQLONG IntAttrCount, PMQLONG IntAttrs, MQLONG CharAttrLength,
+                          PMQCHAR CharAttrs, PMQLONG CompCode, PMQLONG Reason) {
+  lqm::mqi::runCall(CompCode, Reason, [&] {
+    return lqm::mqi::inquire(Hconn, Hobj, SelectorCount, Selectors, IntAttrCount, IntAttrs,
+                             CharAttrLength, CharAttrs);
+  });
+}
