@@ -276,7 +276,10 @@ TEST_F(MqiConnectionTest, AProcessThatEndsWithoutDisconnectingHasItsWorkBackedOu
 TEST_F(MqiConnectionTest, AChildProcessCannotUseItsParentsHandles) {
   connect();
   MQHOBJ hobj = open("Q", MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT);
-  ASSERT_EQ(put(hobj, "parent's", "", MQPMO_SYNCPOINT), kOk);
+  // The parent's unit of work: one message gotten, one put.
+  ASSERT_EQ(put(hobj, "gotten"), kOk);
+  ASSERT_EQ(get(hobj, MQGMO_SYNCPOINT, 16), kOk);
+  ASSERT_EQ(put(hobj, "pending", "", MQPMO_SYNCPOINT), kOk);
   MQHCONN parent = hconn_;
 
   EXPECT_EQ(inChild([&] { return put(hobj, "child's") == failed(MQRC_HCONN_ERROR) ? 0 : 1; }), 0);
@@ -298,13 +301,11 @@ TEST_F(MqiConnectionTest, AChildProcessCannotUseItsParentsHandles) {
             }),
             0);
 
-  // The parent's connection, unit of work and hold are intact.
-  std::string data;
-  EXPECT_EQ(get(hobj, MQGMO_SYNCPOINT, 16, &data), kOk);
-  EXPECT_EQ(data, "parent's");
-  EXPECT_EQ(put(hobj, "second"), kOk);
+  // The parent's connection, unit of work and hold are intact: its
+  // disconnect commits both the get and the put.
+  EXPECT_EQ(put(hobj, "after"), kOk);
   ASSERT_EQ(disconnect(), kOk);
-  EXPECT_EQ(committedData("Q"), std::vector<std::string>{"second"});
+  EXPECT_EQ(committedData("Q"), (std::vector<std::string>{"after", "pending"}));
 }
 
 }  // namespace
