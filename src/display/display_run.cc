@@ -3,8 +3,8 @@
 #include "base/print_line.h"
 #include "base/x_exception.h"
 #include "display/state_data_report.h"
-#include "lqm/message.h"
 #include "mq/correlation_id.h"
+#include "mq/mq_message.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr MessageKind kVolatile{"VOLATILE Message Contents:",
 // kind's search starts at the head of the queue, so a Volatile message that
 // stands before the Bootstrap message is found too.
 int showMessages(StateQueue& stateQueue, KeldrinStateData& record, const CorrelationId& correlId,
-                 const MessageKind& kind, lqm::Message& message) {
+                 const MessageKind& kind, MqMessage& message) {
   int found = 0;
   BrowseFrom from = BrowseFrom::kStart;
   while (stateQueue.browseNextMessage(correlId, message, from)) {
@@ -55,7 +55,7 @@ void displayStateQueue(StateQueue& stateQueue, KeldrinStateData& record) {
   if (!stateQueue.openStateQueue(record.getMaxNumberOfInUseAttempts())) {
     throw X_Exception(8, 0, "State queue " + stateQueue.getQueueName() + " does not exist");
   }
-  lqm::Message message;
+  MqMessage message;
   if (showMessages(stateQueue, record, stateQueue.getBootstrapCorrelId(), kBootstrap, message) ==
       0) {
     throw X_Exception(8, 0, "Error - Bootstrap message does not exist");

@@ -56,8 +56,8 @@ std::string dottedLabel(const std::string& label) {
   return (label + std::string(50, '.')).substr(0, kLabelWidth);
 }
 
-void showStateData(const lqm::Message& message, KeldrinStateData& record) {
-  record.parse(message.dataPointer(), message.dataLength());
+void showStateData(const MqMessage& message, KeldrinStateData& record) {
+  record.parse(message.data.data(), message.data.size());
   printField("StateDataType", record.getStateDataType());
   printNumber("MaxConnections", record.getMaxConnections());
   printNumber("ExistingConnections", record.getExistingConnections());

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "lqm/message.h"
+#include "mq/mq_message.h"
 #include "state/keldrin_state_data.h"
 
 // The field name padded with dots to 35 characters.
@@ -12,4 +12,4 @@ std::string dottedLabel(const std::string& label);
 
 // Parses the message's text into `record` (raising X_Exception when it does
 // not parse, before any line is printed), then prints the report.
-void showStateData(const lqm::Message& message, KeldrinStateData& record);
+void showStateData(const MqMessage& message, KeldrinStateData& record);

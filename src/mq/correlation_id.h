@@ -3,11 +3,12 @@
 // to 24 bytes when longer.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 
-#include "lqm/message.h"
-
-using CorrelationId = lqm::CorrelationId;
+using CorrelationId = std::array<unsigned char, 24>;
+using MessageId = std::array<unsigned char, 24>;
 
 inline constexpr char kBootstrapLetter = 'B';
 inline constexpr char kVolatileLetter = 'V';

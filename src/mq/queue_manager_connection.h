@@ -1,27 +1,49 @@
-// The run's one connection to the queue manager.
+// The run's one connection to the queue manager, through the procedural
+// interface.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "lqm/queue_manager.h"
+#include "mq/mqi_functions.h"
+
+class MqiLibrary;
 
 class QueueManagerConnection {
  public:
+  // Loads the interface library at connect time (mqiLibraryPath()).
   QueueManagerConnection();
+  // Uses the given functions instead of loading a library.
+  explicit QueueManagerConnection(const MqiFunctions& functions);
+  // Backs out whatever is pending, then disconnects: work that the run did
+  // not commit itself never takes effect.
   ~QueueManagerConnection();
   QueueManagerConnection(const QueueManagerConnection&) = delete;
   QueueManagerConnection& operator=(const QueueManagerConnection&) = delete;
 
-  // An empty name connects to the default queue manager. A failure raises
-  // X_Exception with code 0: "MQConnect to <name> failed with reason <reason>".
+  // An empty name connects to the default queue manager. A failed connect
+  // raises X_Exception with code 0: "MQConnect to <name> failed with reason
+  // <reason>"; a library that cannot be loaded raises its own text.
   void connectQueueManager(const std::string& queueManagerName);
   void disconnectQueueManager();
   // The name the connected queue manager reports, also for the default one.
-  std::string queueManagerName() const;
+  std::string queueManagerName();
 
-  lqm::QueueManager& manager() { return *manager_; }
+  // Reason codes, 0 on success.
+  int32_t commit();
+  int32_t backout();
+  // Backs out pending work if connected; never raises.
+  void backoutQueueManager();
+
+  bool connected() const { return hconn_ != MQHC_UNUSABLE_HCONN; }
+  const MqiFunctions& functions() const { return *functions_; }
+  MQHCONN handle() const { return hconn_; }
 
  private:
-  std::unique_ptr<lqm::QueueManager> manager_;
+  std::unique_ptr<MqiLibrary> library_;
+  const MqiFunctions* functions_ = nullptr;
+  MQHCONN hconn_ = MQHC_UNUSABLE_HCONN;
+  std::optional<std::string> name_;
 };

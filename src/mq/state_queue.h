@@ -2,13 +2,14 @@
 // two correlation identifiers, the open mode, and the queue object itself.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "lqm/message.h"
-#include "lqm/queue.h"
 #include "mq/correlation_id.h"
+#include "mq/mq_message.h"
+#include "mq/mq_queue.h"
 #include "mq/queue_manager_connection.h"
 
 class KeldrinStateData;
@@ -20,6 +21,9 @@ class StateQueue {
  public:
   static constexpr int32_t kOpenForDisplay = 1;
   static constexpr int32_t kOpenForLoad = 2;
+  // The exit holds a state queue only while a connection comes or goes, so
+  // a short pause lets it finish; 20 retries wait about a second.
+  static constexpr std::chrono::milliseconds kInUsePause{50};
 
   StateQueue(QueueManagerConnection& connection, std::string modelQueueName);
   ~StateQueue();
@@ -39,19 +43,19 @@ class StateQueue {
   const CorrelationId& getVolatileCorrelId() const { return volatileCorrelId_; }
 
   // The queue object, created when the slot is empty.
-  lqm::Queue& getQueue();
+  MqQueue& getQueue();
 
   // True when an existing queue is open. False when the queue did not exist
   // and has been created from the model queue (it is then open and empty).
   // An open that finds the queue in use is retried up to
-  // `maxNumberOfInUseAttempts` times.
+  // `maxNumberOfInUseAttempts` times, each after a pause of kInUsePause.
   bool openStateQueue(int32_t maxNumberOfInUseAttempts);
   // Removes every message, or only the channel's Bootstrap and Volatile
   // messages. The gets belong to the unit of work that the put commits.
   void clearStateQueue(bool clearAllMessages);
   // Browses the next message that carries `correlId` into `message`; false
   // when there is none.
-  bool browseNextMessage(const CorrelationId& correlId, lqm::Message& message, BrowseFrom from);
+  bool browseNextMessage(const CorrelationId& correlId, MqMessage& message, BrowseFrom from);
   // Puts the record's text as the Bootstrap message and commits the unit of
   // work, so the clear and the put take effect together or not at all.
   void putBootstrapMessage(const KeldrinStateData& record);
@@ -68,5 +72,5 @@ class StateQueue {
   CorrelationId volatileCorrelId_{};
   std::string queueName_;
   std::string channelName_;
-  std::unique_ptr<lqm::Queue> queue_;
+  std::unique_ptr<MqQueue> queue_;
 };

@@ -1,7 +1,7 @@
 // Loads run while other processes play the security exit on the same state
-// queues. Every load ends complete or with the in-use error after its
-// attempts; no Bootstrap message is lost or doubled; no process meets a
-// reason other than the documented ones.
+// queues. With the pause between in-use retries and attempts that only a
+// stuck exit could exhaust, every load completes; no Bootstrap message is
+// lost or doubled; no process meets a reason other than the documented ones.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -34,7 +34,7 @@ TEST(Concurrency, LoadsAndTheExitShareStateQueuesSafely) {
     std::ofstream out(params);
     for (int i = 0; i < kChannels; ++i) {
       out << "ChannelParameters: ServerConnChannel " << channel(i)
-          << " MaxConnections 9 MaxInUseAttempts 50\n";
+          << " MaxConnections 9 MaxInUseAttempts 1000\n";
     }
   }
   // The first load creates the queues, before anyone plays the exit.
@@ -46,25 +46,15 @@ TEST(Concurrency, LoadsAndTheExitShareStateQueuesSafely) {
   std::vector<pid_t> players;
   for (int p = 0; p < kPlayers; ++p) players.push_back(startProgram(playerArgs));
 
-  int completed = 0;
   for (int load = 0; load < kLoads; ++load) {
     const std::string options = load % 2 == 0 ? "" : " -s";
     const CommandResult result =
         runShell(std::string(DAZU_BIN) + " -l -pf " + params + options, root);
-    if (result.status == 0) {
-      ++completed;
-      continue;
-    }
-    EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.output.find(" returned MQRC_OBJECT_IN_USE for max attempts count of 50\n"),
-              std::string::npos)
-        << result.output;
+    EXPECT_EQ(result.status, 0) << result.output;
   }
   std::ofstream(stopFile).close();
   for (pid_t player : players) EXPECT_EQ(waitProgram(player), 0) << "an exit player failed";
 
-  EXPECT_GT(completed, 0) << "no load got through while the exit was played";
-  std::printf("%d of %d loads completed\n", completed, kLoads);
   for (int i = 0; i < kChannels; ++i) {
     int bootstraps = 0;
     int volatiles = 0;

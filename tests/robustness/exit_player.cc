@@ -1,6 +1,7 @@
-// Plays the security exit against state queues until it is told to stop:
-// opens a channel's queue for exclusive input, takes its Volatile message,
-// puts a new one, commits and closes, channel after channel.
+// Plays the security exit against state queues until it is told to stop,
+// through the procedural interface as a real exit does: opens a channel's
+// queue for exclusive input, takes its Volatile message, puts a new one,
+// commits and closes, channel after channel.
 //
 //   exit_player STOPFILE CHANNEL...
 //
@@ -13,19 +14,21 @@
 #include <cstring>
 #include <string>
 
-#include "lqm/mq_constants.h"
-#include "lqm/queue.h"
-#include "lqm/queue_manager.h"
+#include "mqi/mqi.h"
 
 namespace {
 
-lqm::CorrelationId correlationId(const std::string& text) {
-  lqm::CorrelationId id{};
-  std::memcpy(id.data(), text.data(), std::min(text.size(), id.size()));
-  return id;
+void fillName(MQCHAR (&field)[48], const std::string& name) {
+  std::memset(field, ' ', sizeof field);
+  std::memcpy(field, name.data(), std::min(name.size(), sizeof field));
 }
 
-int fail(const char* what, const std::string& channel, int32_t reason) {
+void fillCorrelId(MQBYTE (&field)[24], const std::string& text) {
+  std::memset(field, 0, sizeof field);
+  std::memcpy(field, text.data(), std::min(text.size(), sizeof field));
+}
+
+int fail(const char* what, const std::string& channel, MQLONG reason) {
   std::printf("%s for %s failed with reason %d\n", what, channel.c_str(), reason);
   return 1;
 }
@@ -35,49 +38,58 @@ int fail(const char* what, const std::string& channel, int32_t reason) {
 int main(int argc, char** argv) {
   if (argc < 3) return 2;
   const std::string stopFile = argv[1];
-  lqm::QueueManager manager;
-  if (!manager.connect()) return fail("connect", "", manager.reasonCode());
+  MQHCONN hconn = MQHC_UNUSABLE_HCONN;
+  MQLONG completion = 0;
+  MQLONG reason = 0;
+  MQCHAR defaultManager[48] = {};
+  MQCONN(defaultManager, &hconn, &completion, &reason);
+  if (reason != 0) return fail("connect", "", reason);
 
   long cycles = 0;
   long inUse = 0;
   while (access(stopFile.c_str(), F_OK) != 0) {
     for (int i = 2; i < argc; ++i) {
       const std::string channel = argv[i];
-      lqm::Queue queue;
-      queue.setConnectionReference(manager);
-      queue.setName("KELDRIN." + channel);
-      queue.setOpenOptions(lqm::MQOO_INPUT_EXCLUSIVE + lqm::MQOO_OUTPUT);
-      if (!queue.open()) {
-        if (queue.reasonCode() != lqm::MQRC_OBJECT_IN_USE) {
-          return fail("open", channel, queue.reasonCode());
-        }
+      MQOD descriptor = MQOD_DEFAULT;
+      fillName(descriptor.ObjectName, "KELDRIN." + channel);
+      MQHOBJ hobj = MQHO_UNUSABLE_HOBJ;
+      MQOPEN(hconn, &descriptor, MQOO_INPUT_EXCLUSIVE + MQOO_OUTPUT, &hobj, &completion, &reason);
+      if (reason != 0) {
+        if (reason != MQRC_OBJECT_IN_USE) return fail("open", channel, reason);
         ++inUse;
         continue;
       }
-      lqm::GetMessageOptions getOptions;
-      getOptions.options = lqm::MQGMO_SYNCPOINT;
-      getOptions.matchOptions = lqm::MQMO_MATCH_CORREL_ID;
-      lqm::Message message;
-      message.setCorrelationId(correlationId("V" + channel));
-      if (!queue.get(message, getOptions) && queue.reasonCode() != lqm::MQRC_NO_MSG_AVAILABLE) {
-        return fail("get", channel, queue.reasonCode());
-      }
-      const std::string text = "V,7," + std::to_string(cycles % 7) + ",20,0,1,0,0,0,0,c:,x,,";
-      lqm::Message volatileMessage;
-      volatileMessage.setFormat(lqm::MQFMT_STRING);
-      volatileMessage.setPersistence(lqm::MQPER_PERSISTENT);
-      volatileMessage.setCorrelationId(correlationId("V" + channel));
-      volatileMessage.setData(text.data(), text.size());
-      lqm::PutMessageOptions putOptions;
-      putOptions.options = lqm::MQPMO_SYNCPOINT;
-      if (!queue.put(volatileMessage, putOptions)) return fail("put", channel, queue.reasonCode());
-      if (!manager.commit()) return fail("commit", channel, manager.reasonCode());
-      if (!queue.close()) return fail("close", channel, queue.reasonCode());
+      MQMD got = MQMD_DEFAULT;
+      fillCorrelId(got.CorrelId, "V" + channel);
+      MQGMO getOptions = MQGMO_DEFAULT;
+      getOptions.Version = MQGMO_VERSION_2;
+      getOptions.Options = MQGMO_SYNCPOINT;
+      getOptions.MatchOptions = MQMO_MATCH_CORREL_ID;
+      char buffer[1000];
+      MQLONG length = 0;
+      MQGET(hconn, hobj, &got, &getOptions, sizeof buffer, buffer, &length, &completion, &reason);
+      if (reason != 0 && reason != MQRC_NO_MSG_AVAILABLE) return fail("get", channel, reason);
+
+      std::string text = "V,7," + std::to_string(cycles % 7) + ",20,0,1,0,0,0,0,c:,x,,";
+      MQMD put = MQMD_DEFAULT;
+      std::memcpy(put.Format, MQFMT_STRING, sizeof put.Format);
+      put.Persistence = MQPER_PERSISTENT;
+      fillCorrelId(put.CorrelId, "V" + channel);
+      MQPMO putOptions = MQPMO_DEFAULT;
+      putOptions.Options = MQPMO_SYNCPOINT;
+      MQPUT(hconn, hobj, &put, &putOptions, static_cast<MQLONG>(text.size()), text.data(),
+            &completion, &reason);
+      if (reason != 0) return fail("put", channel, reason);
+      MQCMIT(hconn, &completion, &reason);
+      if (reason != 0) return fail("commit", channel, reason);
+      MQCLOSE(hconn, &hobj, MQCO_NONE, &completion, &reason);
+      if (reason != 0) return fail("close", channel, reason);
       ++cycles;
       // The exit holds a state queue only while a connection comes or goes.
       usleep(20000);
     }
   }
+  MQDISC(&hconn, &completion, &reason);
   std::printf("%ld cycles, %ld in use\n", cycles, inUse);
   return 0;
 }
