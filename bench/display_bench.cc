@@ -1,7 +1,9 @@
 // A display of a channel whose queue also holds 100,000 messages of other
 // channels, against one whose queue holds just its two messages: whole
 // process, median of several runs. The browse by correlation identifier must
-// not scan the queue.
+// not scan the queue. Then the display of the small queue against a run that
+// only prints the usage text, pair by pair: what loading the interface
+// library, connecting and browsing cost beyond starting the program.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -33,15 +35,24 @@ int main() {
   // One untimed run each, so that neither pays for a cold page cache.
   timeCommand({DAZU_BIN, "-d", "-sc", "BIG"}, root);
   timeCommand({DAZU_BIN, "-d", "-sc", "SMALL"}, root);
+  timeCommand({DAZU_BIN, "?"}, root);
   std::vector<double> big;
   std::vector<double> small;
+  std::vector<double> usage;
+  std::vector<double> pairRatios;
   for (int run = 0; run < kRuns; ++run) {
     big.push_back(timeCommand({DAZU_BIN, "-d", "-sc", "BIG"}, root));
     small.push_back(timeCommand({DAZU_BIN, "-d", "-sc", "SMALL"}, root));
+    usage.push_back(timeCommand({DAZU_BIN, "?"}, root));
+    pairRatios.push_back(small.back() / usage.back());
   }
   std::printf("display, queue of 2 messages:        %8.3f ms (median of %d)\n", median(small) * 1e3,
               kRuns);
   std::printf("display, queue of %d + 2 messages: %8.3f ms (median of %d)\n", kOtherMessages,
               median(big) * 1e3, kRuns);
   std::printf("ratio: %.2f\n", median(big) / median(small));
+  std::printf("usage text only:                      %8.3f ms (median of %d)\n",
+              median(usage) * 1e3, kRuns);
+  std::printf("display of 2 messages / usage text, median of the pairs: %.2f\n",
+              median(pairRatios));
 }
