@@ -28,7 +28,7 @@ std::unique_ptr<MqiLibrary> MqiLibrary::load(const std::string& path) {
                       "Error - cannot load the MQ interface library " + path + ": " +
                           (reason != nullptr ? reason : "unknown reason"));
   }
-  std::unique_ptr<MqiLibrary> library(new MqiLibrary(handle));
+  std::unique_ptr<MqiLibrary> library(new MqiLibrary());
   MqiFunctions& f = library->functions_;
   resolve(handle, path, "MQCONN", f.conn);
   resolve(handle, path, "MQCONNX", f.connx);
@@ -41,8 +41,4 @@ std::unique_ptr<MqiLibrary> MqiLibrary::load(const std::string& path) {
   resolve(handle, path, "MQBACK", f.back);
   resolve(handle, path, "MQINQ", f.inq);
   return library;
-}
-
-MqiLibrary::~MqiLibrary() {
-  dlclose(handle_);
 }

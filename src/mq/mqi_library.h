@@ -1,5 +1,7 @@
 // An interface library loaded at run time, with its ten functions resolved.
-// Unloaded when the object goes, so it must outlive every use of functions().
+// It stays loaded until the process ends: an installation's library may keep
+// threads and state beyond a disconnect, and unloading it under them is not
+// safe.
 #pragma once
 
 #include <memory>
@@ -11,15 +13,11 @@ class MqiLibrary {
  public:
   // Raises X_Exception when the file cannot be loaded or lacks a function.
   static std::unique_ptr<MqiLibrary> load(const std::string& path);
-  ~MqiLibrary();
-  MqiLibrary(const MqiLibrary&) = delete;
-  MqiLibrary& operator=(const MqiLibrary&) = delete;
 
   const MqiFunctions& functions() const { return functions_; }
 
  private:
-  explicit MqiLibrary(void* handle) : handle_(handle) {}
+  MqiLibrary() = default;
 
-  void* handle_;
   MqiFunctions functions_;
 };
