@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "mq/mqi_functions.h"
 #include "mq/mqi_text.h"
 
 namespace {
@@ -30,7 +31,7 @@ MqQueue::~MqQueue() {
   close();
 }
 
-bool MqQueue::finish(MQLONG reason) {
+bool MqQueue::finish(int32_t reason) {
   reason_ = reason;
   return reason == 0;
 }
@@ -50,16 +51,16 @@ bool MqQueue::open() {
   MQLONG reason = 0;
   connection_->functions().open(connection_->handle(), &descriptor, openOptions_, &object_,
                                 &completion, &reason);
-  if (reason != 0 && completion == MQCC_FAILED) object_ = MQHO_UNUSABLE_HOBJ;
+  if (reason != 0 && completion == MQCC_FAILED) object_ = kNoObject;
   return finish(reason);
 }
 
 bool MqQueue::close() {
-  if (object_ == MQHO_UNUSABLE_HOBJ) return finish(0);
+  if (object_ == kNoObject) return finish(0);
   MQLONG completion = 0;
   MQLONG reason = 0;
   connection_->functions().close(connection_->handle(), &object_, MQCO_NONE, &completion, &reason);
-  object_ = MQHO_UNUSABLE_HOBJ;
+  object_ = kNoObject;
   return finish(reason);
 }
 

@@ -35,13 +35,16 @@ class MqQueue {
   int32_t reasonCode() const { return reason_; }
 
  private:
-  bool finish(MQLONG reason);
+  // The interface's unusable object handle.
+  static constexpr int32_t kNoObject = -1;
+
+  bool finish(int32_t reason);
 
   QueueManagerConnection* connection_;
   std::string name_;
   std::string dynamicName_;
   int32_t openOptions_ = 0;
-  MQHOBJ object_ = MQHO_UNUSABLE_HOBJ;
+  int32_t object_ = kNoObject;
   int32_t reason_ = 0;
   std::string buffer_;
 };

@@ -2,6 +2,7 @@
 
 #include "base/x_exception.h"
 #include "mq/mqi_library.h"
+#include "mq/mqi_functions.h"
 #include "mq/mqi_library_path.h"
 #include "mq/mqi_text.h"
 #include "mq/reason_text.h"

@@ -1,5 +1,6 @@
 // The run's one connection to the queue manager, through the procedural
-// interface.
+// interface. Only src/mq sees the interface itself; the floors above see
+// names, reasons and bytes.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "mq/mqi_functions.h"
-
 class MqiLibrary;
+struct MqiFunctions;
 
 class QueueManagerConnection {
  public:
@@ -37,13 +37,16 @@ class QueueManagerConnection {
   // Backs out pending work if connected; never raises.
   void backoutQueueManager();
 
-  bool connected() const { return hconn_ != MQHC_UNUSABLE_HCONN; }
+  bool connected() const { return hconn_ != kNoConnection; }
   const MqiFunctions& functions() const { return *functions_; }
-  MQHCONN handle() const { return hconn_; }
+  int32_t handle() const { return hconn_; }
 
  private:
+  // The interface's unusable connection handle.
+  static constexpr int32_t kNoConnection = -1;
+
   std::unique_ptr<MqiLibrary> library_;
   const MqiFunctions* functions_ = nullptr;
-  MQHCONN hconn_ = MQHC_UNUSABLE_HCONN;
+  int32_t hconn_ = kNoConnection;
   std::optional<std::string> name_;
 };
