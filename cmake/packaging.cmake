@@ -3,7 +3,8 @@
 # that carries the same (`cpack -G DEB` in the build directory).
 
 # The package's contact. Debian's tools take the packager from DEBFULLNAME and
-# DEBEMAIL; without them the identity that commits to this tree is used.
+# DEBEMAIL; without them the identity that commits to this tree is used, and
+# without that the user at this host.
 function(dazu_default_maintainer out)
   if(DEFINED ENV{DEBFULLNAME} AND DEFINED ENV{DEBEMAIL})
     set(${out} "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>" PARENT_SCOPE)
@@ -21,9 +22,10 @@ function(dazu_default_maintainer out)
       return()
     endif()
   endif()
-  message(WARNING "No package maintainer known: set DAZU_PACKAGE_MAINTAINER "
-    "(or DEBFULLNAME and DEBEMAIL) before building a package")
-  set(${out} "" PARENT_SCOPE)
+  # As Debian's tools do last: the user at this host.
+  execute_process(COMMAND id -un OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE)
+  cmake_host_system_information(RESULT host QUERY FQDN)
+  set(${out} "${user} <${user}@${host}>" PARENT_SCOPE)
 endfunction()
 
 # The home page: the https address the tree was cloned from, if any.
