@@ -57,23 +57,13 @@ endif()
 # Everything installed; a build of this target is enough for an install.
 add_custom_target(dazu_package_contents ALL)
 
-set(dazu_programs dazudezuviv lqm)
-if(TARGET keldrin)
-  list(APPEND dazu_programs keldrin)
-endif()
+set(dazu_programs dazudezuviv lqm keldrin)
 install(TARGETS ${dazu_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-add_dependencies(dazu_package_contents ${dazu_programs})
-set(dazu_binaries ${dazu_programs})
-
 # The program finds lqm's interface library in a directory of its own, so
 # nothing else on the system links it by accident (it has no SONAME).
-if(TARGET lqm_mqi)
-  install(TARGETS lqm_mqi
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/dazudezuviv
-    RUNTIME DESTINATION ${CMAKE_INSTALL_LIBDIR}/dazudezuviv)
-  add_dependencies(dazu_package_contents lqm_mqi)
-  list(APPEND dazu_binaries lqm_mqi)
-endif()
+install(TARGETS lqm_mqi LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/dazudezuviv)
+set(dazu_binaries ${dazu_programs} lqm_mqi)
+add_dependencies(dazu_package_contents ${dazu_binaries})
 
 # Stripping with --strip leaves the compiler's notes behind; remove them too,
 # as Debian's own packaging does.
@@ -141,11 +131,8 @@ parameter file into the channels' state queues, and shows what a channel's
 state queue holds. It reaches the queue manager through the procedural
 interface, loaded at run time.
 The package also carries lqm, the local queue manager that dazudezuviv runs
-on by default, with its administration command.")
-if(TARGET keldrin)
-  string(APPEND CPACK_PACKAGE_DESCRIPTION "
-keldrin, its companion command, checks parameter files before a load.")
-endif()
+on by default, with its administration command, and keldrin, the companion
+command that checks parameter files before a load.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DAZU_PACKAGE_MAINTAINER}")

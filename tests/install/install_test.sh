@@ -19,3 +19,12 @@ check_completions "$prefix/share/bash-completion/completions"
 
 check_library "$prefix"
 check_load_and_display "$prefix/bin"
+
+# That was the installed library: without it the program says it cannot load it.
+library="$prefix/$DAZU_INSTALL_LIBDIR/dazudezuviv/liblqm_mqi.so"
+mv "$library" "$library.away"
+status=0
+output=$(unset DAZU_MQI_LIBRARY && LQM_ROOT="$scratch/lqm-root" "$prefix/bin/dazudezuviv" -d -sc PAY.SVRCONN) ||
+  status=$?
+[ "$status" -eq 1 ] && grep -q "^Ended with error: .*cannot load the MQ interface library $library" <<<"$output" ||
+  fail "without its library the installed program exited with $status and printed:"$'\n'"$output"

@@ -42,9 +42,8 @@ Syntax for display: keldrinutil -d  -sc ChannelName <-qm QmgrName>  <-q QueueNam
 USAGE
 }
 
-# The commands an installation carries: keldrin when the build has it.
-installed_commands=(dazudezuviv lqm)
-[ -n "${KELDRIN_BIN:-}" ] && installed_commands+=(keldrin)
+# The commands an installation carries.
+installed_commands=(dazudezuviv lqm keldrin)
 
 # Runs the commands found in directory $1 with nothing but what they were
 # installed with: dazudezuviv without argument gives the banner and the usage
@@ -66,11 +65,9 @@ check_commands() {
     grep -qw "$command" <<<"$output" || fail "lqm --help does not list $command:"$'\n'"$output"
   done
 
-  if [ -n "${KELDRIN_BIN:-}" ]; then
-    output=$(cd "$scratch" && "$bin/keldrin" --version) || status=$?
-    [ "$status" -eq 0 ] && [ "$output" = "keldrin 1.0.1" ] ||
-      fail "keldrin --version exited with $status and printed:"$'\n'"$output"
-  fi
+  output=$(cd "$scratch" && "$bin/keldrin" --version) || status=$?
+  [ "$status" -eq 0 ] && [ "$output" = "keldrin 1.0.1" ] ||
+    fail "keldrin --version exited with $status and printed:"$'\n'"$output"
 }
 
 # The pages in directory $1 are the ones of the source tree, compressed.
@@ -83,10 +80,9 @@ check_pages() {
   done
 }
 
-# The tree under prefix $1 carries lqm's interface library, where the
-# program looks for it, when the build has it.
+# The tree under prefix $1 carries lqm's interface library where the program
+# looks for it.
 check_library() {
-  [ -n "${MQI_LIBRARY:-}" ] || return 0
   local library="$1/$DAZU_INSTALL_LIBDIR/dazudezuviv/liblqm_mqi.so"
   [ -f "$library" ] || fail "$library is missing"
 }
