@@ -28,15 +28,18 @@ std::string formatTable(const std::vector<std::vector<std::string>>& rows) {
     for (size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
   }
   std::string out;
-  for (const auto& row : rows) {
-    std::string line;
-    for (size_t i = 0; i < row.size(); ++i) {
-      line += row[i];
-      if (i + 1 < row.size()) line.append(widths[i] + 2 - row[i].size(), ' ');
-    }
-    out += line + '\n';
-  }
+  for (const auto& row : rows) out += formatRow(row, widths);
   return out;
+}
+
+std::string formatRow(const std::vector<std::string>& row, const std::vector<size_t>& widths) {
+  std::string line;
+  for (size_t i = 0; i < row.size(); ++i) {
+    line += row[i];
+    size_t width = i < widths.size() ? widths[i] : 0;
+    if (i + 1 < row.size()) line.append(std::max(width, row[i].size()) + 2 - row[i].size(), ' ');
+  }
+  return line + '\n';
 }
 
 std::string escapeBytes(std::string_view bytes) {

@@ -23,6 +23,8 @@ int failWith(const std::string& action, const std::string& text, int32_t reason)
 
 // Columns padded to their widest cell, two blanks apart; one line per row.
 std::string formatTable(const std::vector<std::vector<std::string>>& rows);
+// One line of such a table, given the widths of its columns.
+std::string formatRow(const std::vector<std::string>& row, const std::vector<size_t>& widths);
 
 // Printable ASCII as it is; a backslash, control or non-ASCII byte as \xNN.
 std::string escapeBytes(std::string_view bytes);

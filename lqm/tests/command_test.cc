@@ -67,7 +67,7 @@ TEST_F(CommandTest, PutAndBrowseCarryIdsDataAndPersistence) {
   std::ofstream(file, std::ios::binary) << std::string("bin\0ary", 7);
   run({"put", "Q", "--correl-id", "BKELDRIN.CHANNEL.NAME.IS.LONG", "--data", "first"});
   run({"put", "Q", "--correl-id-hex", "00FF10", "--data-file", file, "--non-persistent"});
-  run({"put", "Q", "--correl-id", "V", "--data", "caf\xc3\xa9"});
+  run({"put", "Q", "--correl-id", "V", "--data", "caf\xe9"});
   std::vector<std::string> lines;
   std::string out = run({"browse", "Q", "--json"});
   for (size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1) {
@@ -79,13 +79,19 @@ TEST_F(CommandTest, PutAndBrowseCarryIdsDataAndPersistence) {
       R"({"position":1,"correlId":"BKELDRIN.CHANNEL.NAME.IS","correlIdHex":"424b454c4452494e2e4348)"
       R"(414e4e454c2e4e414d452e4953","msgIdHex":")"))
       << lines[0];
-  EXPECT_TRUE(lines[0].ends_with(R"(","format":"MQSTR   ","persistence":1,"data":"first"})"));
+  EXPECT_TRUE(lines[0].ends_with(
+      R"(","format":"MQSTR   ","persistence":1,"data":"first","dataHex":"6669727374"})"))
+      << lines[0];
   EXPECT_TRUE(lines[1].starts_with(
       R"({"position":2,"correlId":"","correlIdHex":"00ff10000000000000000000000000000000000000000000",)"))
       << lines[1];
-  EXPECT_TRUE(lines[1].ends_with(R"(","format":"MQSTR   ","persistence":0,"data":"bin\u0000ary"})"))
+  EXPECT_TRUE(lines[1].ends_with(R"(","format":"MQSTR   ","persistence":0,"data":"bin\u0000ary",)"
+                                 R"("dataHex":"62696e00617279"})"))
       << lines[1];
-  EXPECT_TRUE(lines[2].ends_with(R"("persistence":1,"data":"café"})")) << lines[2];
+  // Bytes that are not UTF-8 are replaced in "data" and kept in "dataHex".
+  EXPECT_TRUE(lines[2].ends_with(
+      "\"persistence\":1,\"data\":\"caf\xef\xbf\xbd\",\"dataHex\":\"636166e9\"}"))
+      << lines[2];
   size_t id = lines[0].find("msgIdHex") + 11;
   EXPECT_EQ(lines[0].find('"', id) - id, 48u);
 
