@@ -1,44 +1,24 @@
-#include <gtest/gtest.h>
-
 #include "lqm_test_support.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstring>
 
 namespace lqm::test {
 namespace {
 
-std::string readAll(int fd) {
-  std::string text;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, n);
-  return text;
+std::vector<std::string> lqmCommand(const std::vector<std::string>& args) {
+  std::vector<std::string> argv = {LQM_BIN};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return argv;
 }
 
-int waitStatus(pid_t pid) {
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  return 128 + WTERMSIG(status);
-}
-
-[[noreturn]] void execLqm(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  std::string program = LQM_BIN;
-  argv.push_back(program.data());
-  std::vector<std::string> copies = args;
-  for (std::string& arg : copies) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  ::execv(program.c_str(), argv.data());
-  ::_exit(127);
+std::vector<std::string> holdArgs(const std::string& queue, const std::string& manager) {
+  std::vector<std::string> args;
+  if (!manager.empty()) args = {"-m", manager};
+  args.insert(args.end(), {"hold", queue});
+  return lqmCommand(args);
 }
 
 }  // namespace
@@ -58,55 +38,11 @@ void DataRootTest::TearDown() {
 }
 
 CommandResult runLqm(const std::vector<std::string>& args) {
-  int out[2], err[2];
-  if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) return {};
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(out[1], 1);
-    ::dup2(err[1], 2);
-    execLqm(args);
-  }
-  ::close(out[1]);
-  ::close(err[1]);
-  CommandResult result;
-  // Standard error is short (one line at most); drain stdout first.
-  result.out = readAll(out[0]);
-  result.err = readAll(err[0]);
-  ::close(out[0]);
-  ::close(err[0]);
-  result.status = waitStatus(pid);
-  return result;
+  return runProgram(lqmCommand(args));
 }
 
-HoldProcess::HoldProcess(const std::string& queue, const std::string& manager) {
-  int out[2];
-  if (::pipe2(out, O_CLOEXEC) != 0) return;
-  pid_ = ::fork();
-  if (pid_ == 0) {
-    ::dup2(out[1], 1);
-    std::vector<std::string> args;
-    if (!manager.empty()) args = {"-m", manager};
-    args.insert(args.end(), {"hold", queue});
-    execLqm(args);
-  }
-  ::close(out[1]);
-  std::string line;
-  char c;
-  while (::read(out[0], &c, 1) == 1 && c != '\n') line += c;
-  ::close(out[0]);
-  held_ = line == "held";
-}
-
-HoldProcess::~HoldProcess() {
-  kill();
-}
-
-void HoldProcess::kill() {
-  if (pid_ <= 0) return;
-  ::kill(pid_, SIGKILL);
-  waitStatus(pid_);
-  pid_ = -1;
-}
+HoldProcess::HoldProcess(const std::string& queue, const std::string& manager)
+    : command_(holdArgs(queue, manager), "", "held") {}
 
 CorrelationId correlId(const std::string& text) {
   CorrelationId id{};

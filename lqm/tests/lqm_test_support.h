@@ -1,5 +1,5 @@
 // What the lqm tests share: a private data root per test, and running the lqm
-// command as a child process.
+// command as a child process (through the tests' one process runner).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "lqm/message.h"
 #include "lqm/queue.h"
 #include "lqm/queue_manager.h"
+#include "support/process.h"
 
 namespace lqm::test {
 
@@ -25,11 +26,7 @@ class DataRootTest : public ::testing::Test {
   std::filesystem::path root_;
 };
 
-struct CommandResult {
-  int status = -1;  // exit status, or 128 + signal
-  std::string out;
-  std::string err;
-};
+using ::CommandResult;
 
 // Runs build/bin/lqm with the arguments and waits for it.
 CommandResult runLqm(const std::vector<std::string>& args);
@@ -39,16 +36,12 @@ CommandResult runLqm(const std::vector<std::string>& args);
 class HoldProcess {
  public:
   explicit HoldProcess(const std::string& queue, const std::string& manager = "");
-  ~HoldProcess();
-  HoldProcess(const HoldProcess&) = delete;
-  HoldProcess& operator=(const HoldProcess&) = delete;
 
-  bool held() const { return held_; }
-  void kill();  // SIGKILL and reap
+  bool held() const { return command_.ready(); }
+  void kill() { command_.kill(); }
 
  private:
-  pid_t pid_ = -1;
-  bool held_ = false;
+  BackgroundCommand command_;
 };
 
 CorrelationId correlId(const std::string& text);

@@ -74,11 +74,12 @@ class Transcript : public testing::TestWithParam<std::string> {
   void run(const ShellStep& step) {
     if (step.background) {
       background_.push_back(
-          std::make_unique<BackgroundCommand>(step.command, scratch_.path(), "held"));
+          std::make_unique<BackgroundCommand>(step.command, scratch_.path().string(), "held"));
+      ASSERT_TRUE(background_.back()->ready()) << "ended before printing 'held': " << step.command;
       return;
     }
     const CommandResult result = runShell(step.command, scratch_.path());
-    ASSERT_EQ(result.status, 0) << step.command << "\n" << result.errors;
+    ASSERT_EQ(result.status, 0) << step.command << "\n" << result.err;
   }
 
   void run(const FileStep& step) {
@@ -87,10 +88,10 @@ class Transcript : public testing::TestWithParam<std::string> {
 
   void run(const RunStep& step) {
     const CommandResult result = runShell(programCommand(step.command), scratch_.path());
-    EXPECT_EQ(result.output, joinLines(step.expectedOutput))
+    EXPECT_EQ(result.out, joinLines(step.expectedOutput))
         << "line " << step.line << ": " << step.command;
     EXPECT_EQ(result.status, step.expectedStatus) << "line " << step.line << ": " << step.command;
-    EXPECT_EQ(result.errors, "") << "the program writes nothing to standard error";
+    EXPECT_EQ(result.err, "") << "the program writes nothing to standard error";
   }
 
   void run(const QueueStep& step) {
@@ -100,9 +101,9 @@ class Transcript : public testing::TestWithParam<std::string> {
       EXPECT_NE(result.status, 0) << "line " << step.line << ": " << step.queue << " exists";
       return;
     }
-    ASSERT_EQ(result.status, 0) << "line " << step.line << ": " << result.errors;
+    ASSERT_EQ(result.status, 0) << "line " << step.line << ": " << result.err;
     std::vector<std::string> messages;
-    for (const std::string& line : splitLines(result.output)) {
+    for (const std::string& line : splitLines(result.out)) {
       const nlohmann::json message = nlohmann::json::parse(line);
       messages.push_back(message.at("correlId").get<std::string>() + "|" +
                          message.at("data").get<std::string>());

@@ -50,7 +50,7 @@ TEST(Concurrency, LoadsAndTheExitShareStateQueuesSafely) {
     const std::string options = load % 2 == 0 ? "" : " -s";
     const CommandResult result =
         runShell(std::string(DAZU_BIN) + " -l -pf " + params + options, root);
-    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(result.status, 0) << result.out;
   }
   std::ofstream(stopFile).close();
   for (pid_t player : players) EXPECT_EQ(waitProgram(player), 0) << "an exit player failed";
