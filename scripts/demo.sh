@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The main job on the embedded default: builds the program, prepares a local
-# queue manager under a demo data root (again and again without harm), loads
-# the example parameter file, puts a Volatile message as the security exit
-# would, and displays one channel.
+# The main job on the embedded default: installs what building and running
+# need (as root, when something is missing), builds the commands, prepares a
+# local queue manager under a demo data root (again and again without harm),
+# loads the example parameter file, puts a Volatile message as the security
+# exit would, displays one channel, and ends with the two lines that give a
+# shell the same commands and data root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,3 +25,8 @@ fi
 build/bin/dazudezuviv -l -pf examples/channels.txt -qm "$qm"
 "$lqm" -m "$qm" put KELDRIN.PAY.SVRCONN --correl-id VPAY.SVRCONN --data 'V,50,12,10,3,5,3,40,8,3,/var/log/keldrin,KELDRIN.DEMO.QM.PAY.SVRCONN.LOG,KELDRIN.EVENT.QUEUE,'
 build/bin/dazudezuviv -d -sc PAY.SVRCONN -qm "$qm"
+
+echo
+echo "To run the commands on the demo's queue manager from any shell, paste:"
+printf 'export PATH=%q:"$PATH"\n' "$PWD/build/bin"
+printf 'export LQM_ROOT=%q\n' "$PWD/build/demo-root"
