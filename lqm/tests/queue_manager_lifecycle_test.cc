@@ -5,8 +5,10 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "data_root.h"
@@ -89,6 +91,52 @@ TEST_F(QueueManagerLifecycleTest, ADeleteWhoseCleanupFailsSaysSo) {
   manager.setName("STUCK");
   EXPECT_FALSE(manager.connect());
   EXPECT_EQ(manager.reasonCode(), MQRC_Q_MGR_NAME_ERROR);
+}
+
+// A created queue manager is durable: its files are synced before the rename
+// that makes it appear, and the directory that now holds it after.
+TEST_F(QueueManagerLifecycleTest, CreateSyncsTheFilesThenTheDirectoryThatShowsIt) {
+  if (::access("/usr/bin/strace", X_OK) != 0) GTEST_SKIP() << "needs strace";
+  fs::path trace = root_ / "trace";
+  // The leak checker of a sanitizer build cannot run under a tracer.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  std::string saved = sanitizer != nullptr ? sanitizer : "";
+  ::setenv("ASAN_OPTIONS", (saved + (saved.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
+  CommandResult traced = runProgram({"/usr/bin/strace", "-f", "-qq", "-o", trace.string(), "-e",
+                                     "trace=openat,rename,renameat,renameat2,fsync,fdatasync",
+                                     LQM_BIN, "create", "SYNCED"});
+  if (sanitizer != nullptr) {
+    ::setenv("ASAN_OPTIONS", saved.c_str(), 1);
+  } else {
+    ::unsetenv("ASAN_OPTIONS");
+  }
+  ASSERT_EQ(traced.status, 0) << traced.err;
+  std::ifstream in(trace);
+  std::string managers = (DataRoot::fromEnvironment().managersDir()).string();
+  std::map<std::string, std::string> openedAs;  // fd -> path
+  bool syncedBefore = false;
+  bool renamed = false;
+  bool directorySynced = false;
+  for (std::string line; std::getline(in, line);) {
+    size_t call = line.find(' ') + 1;
+    std::string rest = line.substr(call);
+    if (rest.starts_with("openat(") && rest.find("O_DIRECTORY") != std::string::npos) {
+      size_t quote = rest.find('"') + 1;
+      std::string path = rest.substr(quote, rest.find('"', quote) - quote);
+      openedAs[rest.substr(rest.rfind("= ") + 2)] = path;
+    } else if (rest.starts_with("rename") &&
+               rest.find(managers + "/SYNCED\"") != std::string::npos) {
+      renamed = true;
+    } else if ((rest.starts_with("fsync(") || rest.starts_with("fdatasync(")) &&
+               rest.ends_with("= 0")) {
+      std::string fd = rest.substr(rest.find('(') + 1, rest.find(')') - rest.find('(') - 1);
+      if (!renamed) syncedBefore = true;
+      if (renamed && openedAs[fd] == managers) directorySynced = true;
+    }
+  }
+  EXPECT_TRUE(syncedBefore);
+  EXPECT_TRUE(renamed);
+  EXPECT_TRUE(directorySynced);
 }
 
 }  // namespace
