@@ -1,7 +1,8 @@
 // Plays the security exit against state queues until it is told to stop,
 // through the procedural interface as a real exit does: opens a channel's
 // queue for exclusive input, takes its Volatile message, puts a new one,
-// commits and closes, channel after channel.
+// pauses with that unit of work open, commits and closes, channel after
+// channel.
 //
 //   exit_player STOPFILE CHANNEL...
 //
@@ -80,6 +81,9 @@ int main(int argc, char** argv) {
       MQPUT(hconn, hobj, &put, &putOptions, static_cast<MQLONG>(text.size()), text.data(),
             &completion, &reason);
       if (reason != 0) return fail("put", channel, reason);
+      // A real exit can keep its unit of work open across a pause (a slow
+      // connection, a full output pipe); no other process waits for it.
+      usleep(5000);
       MQCMIT(hconn, &completion, &reason);
       if (reason != 0) return fail("commit", channel, reason);
       MQCLOSE(hconn, &hobj, MQCO_NONE, &completion, &reason);
