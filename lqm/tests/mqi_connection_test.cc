@@ -109,6 +109,29 @@ TEST_F(MqiConnectionTest, HandlesAreUnusableAfterCloseAndDisconnect) {
   EXPECT_TRUE(committedData("Q").empty());
 }
 
+TEST_F(MqiConnectionTest, OpenOptionsAndTheQueueManagerNameDecideTheOpen) {
+  connect();
+  struct Case {
+    const char* queueManager;
+    MQLONG options;
+    Outcome outcome;
+  };
+  // In order: the default input option of lqm's queues is shared.
+  for (const Case& c :
+       {Case{"", MQOO_INPUT_AS_Q_DEF, kOk},
+        Case{"QM", MQOO_INPUT_AS_Q_DEF | MQOO_FAIL_IF_QUIESCING, kOk},
+        Case{"", MQOO_INPUT_EXCLUSIVE, failed(MQRC_OBJECT_IN_USE)},
+        Case{"", MQOO_INPUT_SHARED | MQOO_INPUT_EXCLUSIVE, failed(MQRC_OPTIONS_ERROR)},
+        Case{"OTHER", MQOO_OUTPUT, failed(MQRC_UNKNOWN_REMOTE_Q_MGR)}}) {
+    SCOPED_TRACE(testing::Message() << c.queueManager << " " << c.options);
+    MQOD od = MQOD_DEFAULT;
+    std::memcpy(od.ObjectName, "Q", 1);
+    std::memcpy(od.ObjectQMgrName, c.queueManager, std::strlen(c.queueManager));
+    MQHOBJ hobj;
+    EXPECT_EQ(openObject(od, c.options, &hobj), c.outcome);
+  }
+}
+
 TEST_F(MqiConnectionTest, ACloseThatWouldDeleteAQueueIsRefused) {
   connect();
   MQHOBJ hobj = open("Q", MQOO_OUTPUT);
@@ -202,6 +225,17 @@ TEST_F(MqiConnectionTest, TheQueueManagerObjectAnswersItsName) {
     std::memcpy(other.ObjectName, c.name, std::strlen(c.name));
     EXPECT_EQ(openObject(other, c.options, &hobj), c.outcome);
   }
+}
+
+TEST_F(MqiConnectionTest, TheQueueManagerObjectHasNoMessages) {
+  connect();
+  MQOD od = MQOD_DEFAULT;
+  od.ObjectType = MQOT_Q_MGR;
+  MQHOBJ hobj;
+  ASSERT_EQ(openObject(od, MQOO_INQUIRE, &hobj), kOk);
+  EXPECT_EQ(put(hobj, "data"), failed(MQRC_NOT_OPEN_FOR_OUTPUT));
+  EXPECT_EQ(get(hobj, MQGMO_NO_WAIT, 8), failed(MQRC_NOT_OPEN_FOR_INPUT));
+  EXPECT_EQ(get(hobj, MQGMO_BROWSE_FIRST, 8), failed(MQRC_NOT_OPEN_FOR_BROWSE));
 }
 
 TEST_F(MqiConnectionTest, AQueueAnswersItsDepthWhenOpenedToInquire) {

@@ -1,6 +1,8 @@
 // Messages through the interface: the descriptor of a put and a get, matching
 // on ids, and the truncation and browse-cursor rules.
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "mqi_test_support.h"
@@ -105,6 +107,42 @@ TEST_F(MqiMessageTest, MatchingFollowsTheGetOptionsVersion) {
       EXPECT_EQ(std::string(buffer, length), c.expected);
     }
   }
+}
+
+TEST_F(MqiMessageTest, AWaitingGetTakesAMessageThatArrivesWhileItWaits) {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point start = Clock::now();
+  EXPECT_EQ(get(hobj_, MQGMO_WAIT, 8), failed(MQRC_NO_MSG_AVAILABLE));
+
+  MQGMO gmo = MQGMO_DEFAULT;
+  gmo.Options = MQGMO_WAIT;
+  gmo.WaitInterval = 150;
+  MQMD md = MQMD_DEFAULT;
+  char buffer[16];
+  MQLONG length = 0;
+  Outcome outcome;
+  MQGET(hconn_, hobj_, &md, &gmo, sizeof buffer, buffer, &length, &outcome.compCode,
+        &outcome.reason);
+  EXPECT_EQ(outcome, failed(MQRC_NO_MSG_AVAILABLE));
+  EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(150));
+
+  // Another process puts while this one waits (for longer than any test
+  // runs, so that a get that does not wait fails rather than hangs).
+  std::thread putter([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    runLqm({"put", "Q", "--correl-id", "LATE", "--data", "arrived"});
+  });
+  gmo.WaitInterval = 600000;
+  MQGET(hconn_, hobj_, &md, &gmo, sizeof buffer, buffer, &length, &outcome.compCode,
+        &outcome.reason);
+  putter.join();
+  EXPECT_EQ(outcome, kOk);
+  EXPECT_EQ(std::string(buffer, length), "arrived");
+
+  gmo.WaitInterval = -2;
+  MQGET(hconn_, hobj_, &md, &gmo, sizeof buffer, buffer, &length, &outcome.compCode,
+        &outcome.reason);
+  EXPECT_EQ(outcome, failed(MQRC_WAIT_INTERVAL_ERROR));
 }
 
 // "short" (5 bytes), then "a longer one" (12 bytes), then "last".

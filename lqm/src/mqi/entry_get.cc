@@ -1,7 +1,9 @@
 // MQGET: a destructive get or a browse, with the platform's truncation rules.
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "call.h"
 #include "get_message_options.h"
@@ -13,8 +15,8 @@ namespace {
 constexpr MQLONG kBrowseOptions =
     MQGMO_BROWSE_FIRST | MQGMO_BROWSE_NEXT | MQGMO_BROWSE_MSG_UNDER_CURSOR;
 
-// The options that lqm's get knows; the others (waiting aside, which lqm
-// does not do) change nothing for a local queue manager.
+// The options that lqm's get knows; of the others, waiting is done here, and
+// the rest change nothing for a local queue manager.
 constexpr MQLONG kLqmOptions = MQGMO_SYNCPOINT | kBrowseOptions | MQGMO_ACCEPT_TRUNCATED_MSG;
 
 MQLONG checkOptions(MQLONG options) {
@@ -25,8 +27,13 @@ MQLONG checkOptions(MQLONG options) {
   return MQRC_NONE;
 }
 
+// How often a waiting get looks again.
+constexpr std::chrono::milliseconds kWaitPoll(20);
+
+// One try; `wait` receives how long the caller is willing to wait for a
+// message (MQWI_UNLIMITED: for ever), 0 when not at all.
 MQLONG get(MQHCONN hconn, MQHOBJ hobj, PMQVOID md, PMQVOID gmo, MQLONG bufferLength, PMQVOID buffer,
-           PMQLONG dataLength) {
+           PMQLONG dataLength, MQLONG* wait) {
   ConnectionEntry* connection;
   ObjectEntry* object;
   if (MQLONG reason = handleTable().object(hconn, hobj, &connection, &object)) return reason;
@@ -38,6 +45,12 @@ MQLONG get(MQHCONN hconn, MQHOBJ hobj, PMQVOID md, PMQVOID gmo, MQLONG bufferLen
   if (buffer == nullptr && bufferLength > 0) return MQRC_BUFFER_ERROR;
   if (dataLength == nullptr) return MQRC_DATA_LENGTH_ERROR;
   if (MQLONG reason = checkOptions(options.options)) return reason;
+  if (options.options & MQGMO_WAIT) {
+    if (options.waitInterval < 0 && options.waitInterval != MQWI_UNLIMITED) {
+      return MQRC_WAIT_INTERVAL_ERROR;
+    }
+    *wait = options.waitInterval;
+  }
   if (!object->queue) {
     return (options.options & kBrowseOptions) ? MQRC_NOT_OPEN_FOR_BROWSE : MQRC_NOT_OPEN_FOR_INPUT;
   }
@@ -67,10 +80,27 @@ MQLONG get(MQHCONN hconn, MQHOBJ hobj, PMQVOID md, PMQVOID gmo, MQLONG bufferLen
 }  // namespace
 }  // namespace lqm::mqi
 
+// A waiting get tries again until a message comes or the wait is over,
+// without the call lock in between, so that other threads can put meanwhile.
 LQM_MQI_EXPORT void MQGET(MQHCONN Hconn, MQHOBJ Hobj, PMQVOID MsgDesc, PMQVOID GetMsgOpts,
                           MQLONG BufferLength, PMQVOID Buffer, PMQLONG DataLength, PMQLONG CompCode,
                           PMQLONG Reason) {
-  lqm::mqi::runCall(CompCode, Reason, [&] {
-    return lqm::mqi::get(Hconn, Hobj, MsgDesc, GetMsgOpts, BufferLength, Buffer, DataLength);
-  });
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  for (;;) {
+    MQLONG wait = 0;
+    MQLONG reason = MQRC_UNEXPECTED_ERROR;
+    lqm::mqi::runCall(CompCode, Reason, [&] {
+      return reason = lqm::mqi::get(Hconn, Hobj, MsgDesc, GetMsgOpts, BufferLength, Buffer,
+                                    DataLength, &wait);
+    });
+    if (reason != MQRC_NO_MSG_AVAILABLE || wait == 0) return;
+    Clock::duration pause = lqm::mqi::kWaitPoll;
+    if (wait != MQWI_UNLIMITED) {
+      Clock::duration left = std::chrono::milliseconds(wait) - (Clock::now() - start);
+      if (left <= Clock::duration::zero()) return;
+      pause = std::min(pause, left);
+    }
+    std::this_thread::sleep_for(pause);
+  }
 }
