@@ -10,9 +10,6 @@
 namespace lqm::mqi {
 namespace {
 
-// Integer selectors lie below this value, character selectors from it on.
-constexpr MQLONG kFirstCharacterSelector = 2001;
-constexpr MQLONG kLastSelector = 4000;
 // More selectors than any object has attributes.
 constexpr MQLONG kMaxSelectors = 256;
 
@@ -23,7 +20,6 @@ struct Answers {
 
 MQLONG answer(const ConnectionEntry& connection, const ObjectEntry& object, MQLONG selector,
               Answers* answers) {
-  if (selector < 0 || selector > kLastSelector) return MQRC_SELECTOR_ERROR;
   if (selector == MQIA_CURRENT_Q_DEPTH && object.queue) {
     int32_t depth = 0;
     if (!object.queue->currentDepth(&depth)) return object.queue->reasonCode();
