@@ -64,6 +64,7 @@ TEST_F(MqiStructureTest, EveryVersionWorksAndNothingPastItIsTouched) {
   for (const VersionCase& c : cases) {
     SCOPED_TRACE(describe(c));
     MQCNO cnoDefault = MQCNO_DEFAULT;
+    cnoDefault.Options = MQCNO_HANDLE_SHARE_BLOCK;
     MQOD odDefault = MQOD_DEFAULT;
     odDefault.Version = MQOD_CURRENT_VERSION;
     std::memcpy(odDefault.ObjectName, "Q", 1);
