@@ -56,7 +56,7 @@ PRAGMA user_version = 1;
 
 constexpr std::string_view kColumns =
     "SELECT seq, correl_id, msg_id, format, persistence, data FROM messages WHERE ";
-// Parameters: ?1 queue, ?2 after, ?3 correl id, ?4 msg id, ?5 the reader's owner id.
+// Parameters: ?1 queue, ?2 after, ?3 correl id, ?4 msg id.
 constexpr std::string_view kMatch[4] = {
     "queue = ?1 AND seq > ?2",
     "queue = ?1 AND correl_id = ?3 AND seq > ?2",
@@ -88,12 +88,15 @@ QueueDefinition readQueue(const Statement& row, std::string name) {
 
 }  // namespace
 
-std::string findMessageSql(bool matchCorrelId, bool matchMsgId, bool browse) {
+std::string findMessageSql(bool matchCorrelId, bool matchMsgId, bool browse, int64_t reader) {
   std::string sql(kColumns);
   sql += kMatch[(matchCorrelId ? 1 : 0) + (matchMsgId ? 2 : 0)];
   // A get takes only messages that no unit of work holds; a browse sees them
-  // all except those its own unit of work has taken.
-  sql += browse ? " AND owner <> ?5" : " AND owner = 0";
+  // all except those its own unit of work has taken. The reader is written
+  // into the text: compared with a parameter, SQLite would prepare the
+  // statement again at every use, to see whether the partial owner index
+  // applies.
+  sql += browse ? " AND owner <> " + std::to_string(reader) : " AND owner = 0";
   // A message id is unique: no order needed.
   if (!matchMsgId) sql += " ORDER BY seq LIMIT 1";
   return sql;
@@ -315,9 +318,10 @@ Status Store::insertMessage(std::string_view queue, StoredMessage* message) {
 Status Store::findMessage(std::string_view queue, const MessageMatch& match,
                           std::optional<StoredMessage>* message) {
   int index = findIndex(match.correlId != nullptr, match.msgId != nullptr, match.browse);
+  if (match.browse) forReader(match.reader);
   Statement& find = findMessage_[index];
-  if (Status s = prepared(
-          find, findMessageSql(match.correlId != nullptr, match.msgId != nullptr, match.browse));
+  if (Status s = prepared(find, findMessageSql(match.correlId != nullptr, match.msgId != nullptr,
+                                               match.browse, match.reader));
       !s.ok()) {
     return s;
   }
@@ -326,23 +330,28 @@ Status Store::findMessage(std::string_view queue, const MessageMatch& match,
   find.bindInt(2, match.after);
   if (match.correlId != nullptr) find.bindBlob(3, match.correlId->data(), match.correlId->size());
   if (match.msgId != nullptr) find.bindBlob(4, match.msgId->data(), match.msgId->size());
-  if (match.browse) find.bindInt(5, match.reader);
   return readMessage(find, queue, message);
 }
 
 Status Store::findMessageAt(std::string_view queue, int64_t sequence, int64_t reader,
                             std::optional<StoredMessage>* message) {
-  if (Status s = prepared(findMessageAt_,
-                          "SELECT seq, correl_id, msg_id, format, persistence, data FROM messages"
-                          " WHERE seq = ?2 AND queue = ?1 AND owner <> ?3");
+  forReader(reader);
+  if (Status s = prepared(findMessageAt_, std::string(kColumns) + "seq = ?2 AND queue = ?1" +
+                                              " AND owner <> " + std::to_string(reader));
       !s.ok()) {
     return s;
   }
   StatementUse use(findMessageAt_);
   findMessageAt_.bindText(1, queue);
   findMessageAt_.bindInt(2, sequence);
-  findMessageAt_.bindInt(3, reader);
   return readMessage(findMessageAt_, queue, message);
+}
+
+void Store::forReader(int64_t reader) {
+  if (reader == browseReader_) return;
+  for (int i = 4; i < 8; ++i) findMessage_[i] = Statement();
+  findMessageAt_ = Statement();
+  browseReader_ = reader;
 }
 
 Status Store::readMessage(Statement& find, std::string_view queue,

@@ -71,6 +71,8 @@ class Store {
   // Runs a statement that returns no rows, with integer parameters.
   Status run(Statement& statement, std::string_view sql, std::initializer_list<int64_t> values,
              std::string_view what);
+  // Browse statements name their reader; a new reader prepares them again.
+  void forReader(int64_t reader);
   // Brings a database of an earlier layout up to this one.
   Status upgrade();
   // Steps a message query once: the row as a message, or none.
@@ -84,12 +86,15 @@ class Store {
   // One per combination of (match correl id, match msg id, browse).
   std::array<Statement, 8> findMessage_;
   Statement findMessageAt_;
+  // The reader that the browse statements were prepared for.
+  int64_t browseReader_ = 0;
   Statement takeMessage_;
   Statement deleteTaken_;
   Statement releaseTaken_;
 };
 
-// The statement that findMessage runs for a get or browse matching the given ids.
-std::string findMessageSql(bool matchCorrelId, bool matchMsgId, bool browse);
+// The statement that findMessage runs for a get, or a browse by `reader`,
+// matching the given ids.
+std::string findMessageSql(bool matchCorrelId, bool matchMsgId, bool browse, int64_t reader);
 
 }  // namespace lqm

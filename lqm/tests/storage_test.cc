@@ -39,7 +39,7 @@ TEST_F(StorageTest, GetsSearchAnIndexWhateverTheMatch) {
       Statement plan;
       ASSERT_TRUE(
           store.database()
-              .prepare("EXPLAIN QUERY PLAN " + findMessageSql(c.correl, c.msgId, browse), &plan)
+              .prepare("EXPLAIN QUERY PLAN " + findMessageSql(c.correl, c.msgId, browse, 42), &plan)
               .ok());
       std::string details;
       while (plan.step() == SQLITE_ROW) details += plan.columnText(3) + "\n";
