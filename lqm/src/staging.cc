@@ -17,6 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kFreshPrefix = ".fresh-";
+
 // Opens and locks a directory without following a link; -1 when it cannot,
 // or when another process holds it.
 int lockDirectory(const fs::path& dir) {
@@ -71,15 +73,23 @@ void StagingDirectory::release() {
 Status StagingDirectory::make(const DataRoot& root, std::string_view prefix,
                               StagingDirectory* dir) {
   if (Status s = ensureStagingRoot(root); !s.ok()) return s;
-  std::string pattern = (root.stagingDir() / prefix).string() + "XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr) return systemError("create directory", pattern);
+  // Made under a name that the clean-up passes by, locked, and only then
+  // given its name: no one ever sees it unlocked. (A process killed in
+  // between leaves an empty directory of that name, nothing more.)
+  std::string fresh = (root.stagingDir() / kFreshPrefix).string() + "XXXXXX";
+  if (::mkdtemp(fresh.data()) == nullptr) return systemError("create directory", fresh);
   StagingDirectory made;
-  made.path_ = pattern;
-  // Nobody else knows the new name yet, so the lock cannot be contended.
-  made.fd_ = lockDirectory(made.path_);
+  made.fd_ = lockDirectory(fresh);
   if (made.fd_ < 0) {
-    Status failed = systemError("lock directory", made.path_);
-    ::rmdir(made.path_.c_str());
+    Status failed = systemError("lock directory", fresh);
+    ::rmdir(fresh.c_str());
+    return failed;
+  }
+  made.path_ = root.stagingDir() / (std::string(prefix) +
+                                    fresh.substr(fresh.size() - std::string_view("XXXXXX").size()));
+  if (::rename(fresh.c_str(), made.path_.c_str()) != 0) {
+    Status failed = systemError("rename " + fresh + " to", made.path_);
+    ::rmdir(fresh.c_str());
     return failed;
   }
   *dir = std::move(made);
@@ -94,6 +104,7 @@ Status removeAbandonedStaging(const DataRoot& root) {
   }
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(root.stagingDir(), error)) {
+    if (entry.path().filename().string().starts_with(kFreshPrefix)) continue;
     int fd = lockDirectory(entry.path());
     if (fd < 0) continue;  // in use, or not a directory lqm made
     std::error_code removeError;

@@ -118,7 +118,9 @@ TEST_F(QueueManagerLifecycleTest, CreateSyncsTheFilesThenTheDirectoryThatShowsIt
   bool renamed = false;
   bool directorySynced = false;
   for (std::string line; std::getline(in, line);) {
-    size_t call = line.find(' ') + 1;
+    // "PID  call(arguments) = result", the pid padded with blanks.
+    size_t call = line.find_first_not_of(' ', line.find(' '));
+    if (call == std::string::npos) continue;
     std::string rest = line.substr(call);
     if (rest.starts_with("openat(") && rest.find("O_DIRECTORY") != std::string::npos) {
       size_t quote = rest.find('"') + 1;
