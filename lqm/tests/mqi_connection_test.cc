@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "mqi_test_support.h"
@@ -281,12 +283,33 @@ TEST_F(MqiConnectionTest, CommitAndBackoutEndTheUnitOfWork) {
   EXPECT_EQ(committedData("Q"), std::vector<std::string>{"committed"});
 }
 
-// Runs `child` in a forked process; its return value is the exit status,
-// reported without running the exit handlers (the parent's state must stay
-// the parent's).
+// One connection used by several threads at once: their calls take turns.
+TEST_F(MqiConnectionTest, ThreadsSharingAConnectionTakeTurns) {
+  connect();
+  MQHOBJ hobj = open("Q", MQOO_INPUT_SHARED | MQOO_BROWSE | MQOO_OUTPUT);
+  constexpr int kThreads = 4;
+  constexpr int kRounds = 25;
+  std::atomic<int> failures = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kRounds; ++i) {
+        if (put(hobj, std::to_string(t)) != kOk) ++failures;
+        if (get(hobj, MQGMO_BROWSE_FIRST, 8) != kOk) ++failures;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(committedData("Q").size(), size_t{kThreads * kRounds});
+}
+
+// Runs `child` in a forked process; its return value is the exit status. The
+// child ends normally, with its exit handlers, which must leave everything of
+// the parent's connection alone.
 int inChild(const std::function<int()>& child) {
   pid_t pid = ::fork();
-  if (pid == 0) ::_exit(child());
+  if (pid == 0) std::exit(child());
   int status = 0;
   ::waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

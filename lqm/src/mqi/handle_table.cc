@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <vector>
+
 namespace lqm::mqi {
 
 HandleTable::~HandleTable() {
@@ -53,9 +55,11 @@ void HandleTable::forgetOtherProcesses() {
       ++entry;
       continue;
     }
-    // Deliberately leaked: destroying it would close or roll back the
-    // parent's database connection and release the parent's input holds.
-    static_cast<void>(entry->second.release());
+    // Never destroyed: that would close or roll back the parent's database
+    // connection and release the parent's input holds. Kept where leak
+    // checkers see them, in a list that lives until the process ends.
+    static auto& forgotten = *new std::vector<std::unique_ptr<ConnectionEntry>>();
+    forgotten.push_back(std::move(entry->second));
     entry = connections_.erase(entry);
   }
 }
