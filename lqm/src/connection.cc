@@ -138,7 +138,7 @@ Status Connection::owner(int64_t* id) {
   return Status::Ok();
 }
 
-Status Connection::settleAbandonedWork() {
+Status Connection::settleAbandonedWork(bool* settled) {
   std::vector<int64_t> owners;
   if (Status s = store_.listOwners(&owners); !s.ok()) return s;
   for (int64_t id : owners) {
@@ -148,6 +148,7 @@ Status Connection::settleAbandonedWork() {
     if (Status s = transact(/*durable=*/false, [&] { return store_.releaseTaken(id); }); !s.ok()) {
       return s;
     }
+    if (settled != nullptr) *settled = true;
   }
   return Status::Ok();
 }
@@ -253,12 +254,9 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
   Status got = transact(!syncpoint, take);
   if (got.reason() == MQRC_NO_MSG_AVAILABLE) {
     // Messages that a dead process's unit of work took are given back first.
-    std::vector<int64_t> owners;
-    if (Status s = store_.listOwners(&owners); !s.ok()) return s;
-    if (!owners.empty()) {
-      if (Status s = settleAbandonedWork(); !s.ok()) return s;
-      got = transact(!syncpoint, take);
-    }
+    bool settled = false;
+    if (Status s = settleAbandonedWork(&settled); !s.ok()) return s;
+    if (settled) got = transact(!syncpoint, take);
   }
   if (!got.ok()) return got;
   if (taken && syncpoint) --pendingDepth_[queue.queue];

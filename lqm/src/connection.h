@@ -75,8 +75,9 @@ class Connection {
   Status transact(bool durable, const std::function<Status()>& work);
   // The owner id of this connection's units of work, made on first need.
   Status owner(int64_t* id);
-  // Gives back the messages of units of work whose process has died.
-  Status settleAbandonedWork();
+  // Gives back the messages of units of work whose process has died;
+  // `settled` (if given) is set when there were any.
+  Status settleAbandonedWork(bool* settled = nullptr);
   // The id that a browse passes as its reader: its own taken messages are
   // hidden from it.
   int64_t reader() const { return owner_ ? owner_.id() : -1; }

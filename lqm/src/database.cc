@@ -107,12 +107,10 @@ void Database::maintain() {
   if (!durable_) return;
   sqlite3* db = db_.get();
   // Failures here cost space, never data; the next commit tries again.
-  Statement freePages;
-  if (prepare("PRAGMA freelist_count", &freePages).ok() && freePages.step() == SQLITE_ROW &&
-      freePages.columnInt(0) > kFreePagesKept) {
-    freePages.reset();
-    exec("PRAGMA incremental_vacuum");
-  }
+  if (!freePages_ && !prepare("PRAGMA freelist_count", &freePages_).ok()) return;
+  bool many = freePages_.step() == SQLITE_ROW && freePages_.columnInt(0) > kFreePagesKept;
+  freePages_.reset();
+  if (many) exec("PRAGMA incremental_vacuum");
   if (*logFrames_ >= kCheckpointFrames) {
     sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     *logFrames_ = 0;

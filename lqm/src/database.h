@@ -83,6 +83,8 @@ class Database {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
   };
   std::unique_ptr<sqlite3, Closer> db_;
+  // Declared after the connection, so finalized before it closes.
+  Statement freePages_;
   bool durable_ = true;
   // Frames in the write-ahead log after the last commit; on the heap, where
   // the log hook finds it however the Database moves.
