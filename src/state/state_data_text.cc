@@ -68,7 +68,11 @@ std::string formatStateData(const KeldrinStateData& record, char typeLetter) {
 int parseStateData(KeldrinStateData& record, const char* text, size_t length,
                    std::string& errorText) {
   appendStateDataTrace(kStateDataTracePath);
+  return readStateData(record, text, length, errorText);
+}
 
+int readStateData(KeldrinStateData& record, const char* text, size_t length,
+                  std::string& errorText) {
   const auto incomplete = [&] {
     errorText = quotedError("Incomplete State data String: ", std::string_view(text, length));
     return 8;

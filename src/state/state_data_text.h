@@ -26,6 +26,10 @@ std::string formatStateData(const KeldrinStateData& record, char typeLetter);
 // record then holds the fields read so far). Appends the trace line first.
 int parseStateData(KeldrinStateData& record, const char* text, size_t length,
                    std::string& errorText);
+// The same reading without the trace line, for readers that are not the
+// exit's and must leave no trace behind.
+int readStateData(KeldrinStateData& record, const char* text, size_t length,
+                  std::string& errorText);
 
 // Reading position within a text of `length` characters.
 struct StateDataCursor {
