@@ -2,7 +2,8 @@
 // queue would be opened: the file is read, stripped of comments and cut into
 // ChannelDefinitions, and each is tokenized, paired and validated. keldrin's
 // check reads the same file: it must report an error exactly when the load
-// fails, and its first error must be the load's.
+// fails, and its first error must be the load's. And keldrin's export must
+// write each message the load would put back as a definition.
 #include <unistd.h>
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "base/x_argument_parser.h"
 #include "base/x_exception.h"
+#include "channel_export.h"
 #include "load/channel_problems.h"
 #include "load/channel_settings.h"
 #include "load/load_run.h"
@@ -56,6 +58,9 @@ std::optional<std::string> loadError(const std::string& path) {
         KeldrinStateData readBack;
         readBack.parse(message.data(), message.size());
         if (readBack.format() != message) std::abort();
+        // keldrin export writes every message a load puts back as a
+        // definition that puts it again.
+        if (exportChannel(channel, message, kQueueManagerName).lines.empty()) std::abort();
       } catch (const X_Exception& error) {
         // The load stops here; the later definitions are read for coverage.
         if (!firstError) firstError = error.text();

@@ -11,7 +11,8 @@ std::string counted(size_t count, const std::string& what) {
 }
 
 std::string summary(const std::string& fileName, const ParameterFileCheck& check) {
-  std::string text = fileName + ": " + counted(check.definitionCount, "channel definition") + ", ";
+  std::string text =
+      fileName + ": " + counted(check.definitions.size(), "channel definition") + ", ";
   if (check.diagnostics.empty()) return text + "no problems";
   return text + counted(check.errorCount(), "error") + ", " +
          counted(check.warningCount(), "warning");
@@ -28,7 +29,7 @@ int runCheck(const CheckOptions& options) {
     for (const Diagnostic& diagnostic : check.diagnostics) {
       printLine(formatDiagnostic(fileName, diagnostic));
     }
-    const bool unreadable = check.definitionCount == 0 && check.errorCount() > 0;
+    const bool unreadable = check.definitions.empty() && check.errorCount() > 0;
     if (!unreadable) printLine(summary(fileName, check));
     findings = findings || check.errorCount() > 0 || (options.strict && check.warningCount() > 0);
   }

@@ -6,13 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "base/x_exception.h"
 #include "check_command.h"
 #include "exit_status.h"
+#include "export_command.h"
+#include "status_command.h"
 
 namespace {
 
 // CLI11 knows only one-letter short options; "-pf" is kept as the program
-// spells it by naming the long option instead.
+// spells it by naming the long option instead. CLI11 takes the arguments
+// last first.
 std::vector<std::string> spelledArguments(int argc, char** argv) {
   std::vector<std::string> arguments;
   for (int i = argc - 1; i > 0; --i) {
@@ -20,6 +24,19 @@ std::vector<std::string> spelledArguments(int argc, char** argv) {
     arguments.push_back(argument == "-pf" ? "--parameter-file" : argument);
   }
   return arguments;
+}
+
+// -m QM, and either -pf FILE or channel names.
+void addChannelChoice(CLI::App* command, std::string& queueManager, std::string& parameterFile,
+                      std::vector<std::string>& channels) {
+  command->add_option("-m,--queue-manager", queueManager,
+                      "Queue manager (default: the default queue manager)");
+  CLI::Option_group* choice = command->add_option_group("channels");
+  choice->add_option("--parameter-file", parameterFile,
+                     "-pf FILE: the channels of this parameter file, compared with what its "
+                     "load would put");
+  choice->add_option("CHANNEL", channels, "Channel name");
+  choice->require_option(1);
 }
 
 }  // namespace
@@ -46,6 +63,22 @@ int runCommandLine(int argc, char** argv) {
   checkCommand->add_flag("--strict", check.strict, "Warnings count as problems (exit status 1)");
   checkCommand->callback([&] { run = [&] { return runCheck(check); }; });
 
+  StatusOptions status;
+  CLI::App* statusCommand = app.add_subcommand(
+      "status",
+      "Show what each channel's state queue holds, browsing only: nothing is created "
+      "or changed");
+  addChannelChoice(statusCommand, status.queueManager, status.parameterFile, status.channels);
+  statusCommand->add_flag("--json", status.json, "One JSON object per channel per line");
+  statusCommand->callback([&] { run = [&] { return runStatus(status); }; });
+
+  ExportOptions exportOptions;
+  CLI::App* exportCommand = app.add_subcommand(
+      "export", "Print a parameter file that reproduces each channel's Bootstrap message");
+  addChannelChoice(exportCommand, exportOptions.queueManager, exportOptions.parameterFile,
+                   exportOptions.channels);
+  exportCommand->callback([&] { run = [&] { return runExport(exportOptions); }; });
+
   std::vector<std::string> arguments = spelledArguments(argc, argv);
   try {
     app.parse(arguments);
@@ -53,5 +86,11 @@ int runCommandLine(int argc, char** argv) {
     const int status = app.exit(e);
     return status == 0 ? kExitClean : kExitUsage;
   }
-  return run();
+  try {
+    return run();
+  } catch (const X_Exception& failure) {
+    // A connection or a queue manager that fails the run.
+    std::cerr << "keldrin: " << failure.text() << "\n";
+    return kExitFindings;
+  }
 }

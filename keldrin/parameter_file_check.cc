@@ -10,7 +10,6 @@
 #include "load/channel_settings.h"
 #include "load/load_run.h"
 #include "parameter_name_suggestion.h"
-#include "state/keldrin_state_data.h"
 
 namespace {
 
@@ -79,6 +78,20 @@ class FileChecker {
       : queueManagerName_(queueManagerName), result_(result) {}
 
   void checkDefinition(const DefinitionSource& source, const std::string& text) {
+    const size_t errorsBefore = errors_;
+    CheckedDefinition& checked = result_.definitions.emplace_back();
+    readDefinition(source, text, checked);
+    checked.valid = errors_ == errorsBefore;
+  }
+
+  void add(int line, bool error, std::string text) {
+    result_.diagnostics.push_back({line, error, std::move(text)});
+    if (error) ++errors_;
+  }
+
+ private:
+  void readDefinition(const DefinitionSource& source, const std::string& text,
+                      CheckedDefinition& checked) {
     X_ArgumentParser definition(1, '#');
     std::vector<size_t> starts;
     try {
@@ -96,9 +109,7 @@ class FileChecker {
     }
 
     CollectedProblems problems;
-    std::string channel;
-    KeldrinStateData record;
-    readChannelSettings(definition, queueManagerName_, channel, record, problems);
+    readChannelSettings(definition, queueManagerName_, checked.channel, checked.record, problems);
 
     const std::vector<std::string>& tokens = definition.tokens();
     const auto lineOf = [&](std::string_view parameter, bool repeated) {
@@ -124,24 +135,20 @@ class FileChecker {
       add(source.lineAt(starts[i]), false, text);
     }
 
-    if (channel.empty()) return;
+    if (checked.channel.empty()) return;
     const int channelLine = lineOf("ServerConnChannel", false);
-    const auto [earlier, first] = channelLines_.emplace(channel, channelLine);
+    const auto [earlier, first] = channelLines_.emplace(checked.channel, channelLine);
     if (!first) {
       add(channelLine, false,
-          "ServerConnChannel " + channel + " is also defined on line " +
+          "ServerConnChannel " + checked.channel + " is also defined on line " +
               std::to_string(earlier->second) + "; the load keeps only this later definition");
     }
   }
 
-  void add(int line, bool error, std::string text) {
-    result_.diagnostics.push_back({line, error, std::move(text)});
-  }
-
- private:
   const std::string& queueManagerName_;
   ParameterFileCheck& result_;
   std::map<std::string, int> channelLines_;
+  size_t errors_ = 0;
 };
 
 }  // namespace
@@ -177,7 +184,6 @@ ParameterFileCheck checkParameterFile(const std::string& fileName,
 
   std::vector<std::string> definitions;
   file.getValues(kChannelParametersName, definitions);
-  result.definitionCount = definitions.size();
   // The pairs whose name is the keyword hold the definitions, in file order.
   const std::vector<std::string>& tokens = file.tokens();
   size_t pair = 0;

@@ -6,11 +6,23 @@
 #include <vector>
 
 #include "diagnostic.h"
+#include "state/keldrin_state_data.h"
+
+// One ChannelDefinition as the load would read it.
+struct CheckedDefinition {
+  // Empty when the definition names no channel.
+  std::string channel;
+  // What the load would put as the channel's Bootstrap message; only whole
+  // when `valid`.
+  KeldrinStateData record;
+  // No error: the load would put `record`.
+  bool valid = false;
+};
 
 struct ParameterFileCheck {
-  // The ChannelDefinitions the load would process; 0 when the file as a
-  // whole fails.
-  size_t definitionCount = 0;
+  // The ChannelDefinitions the load would process, in file order; none when
+  // the file as a whole fails.
+  std::vector<CheckedDefinition> definitions;
   // In the order the load meets them; within a ChannelDefinition its errors
   // and warnings in the load's order, then the unknown names, then a channel
   // defined before.

@@ -1,0 +1,29 @@
+#include "parameter_words.h"
+
+#include "load/channel_settings.h"
+
+std::optional<std::string> traceLevelParameter(int32_t level) {
+  switch (level) {
+    case kTraceNone:
+      return "no";
+    case kTraceInfo:
+      return "info";
+    case kTraceDebug:
+      return "debug";
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<std::string> eventFlagParameter(int32_t flag) {
+  switch (flag) {
+    case kEventsOff:
+      return "no";
+    case kEventsOn:
+      return "yes";
+    case kEventsToQueue:
+      return "mq";
+    default:
+      return std::nullopt;
+  }
+}
