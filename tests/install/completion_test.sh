@@ -68,9 +68,15 @@ lqm put OTHER.QUEUE --data-|--data-file
 lqm put OTHER.QUEUE --data-file o|other.txt
 lqm put OTHER.QUEUE --data |
 lqm hold OTHER.QUEUE --|--help --queue-manager --seconds
-keldrin |--help --version -h check
+keldrin |--help --version -h check export status
 keldrin check -|--help --strict -h
 keldrin check --strict ch|channels.txt chosen.txt
+keldrin status |ADMIN.SVRCONN PAY.SVRCONN
+keldrin status --|--help --json --parameter-file --queue-manager
+keldrin export -m QM.TWO |
+keldrin export -m |QM.ONE QM.TWO
+keldrin status -pf ch|channels.txt chosen.txt
+keldrin export --parameter-file channels.txt -|--help --parameter-file --queue-manager -h -m -pf
 CASES
 
 # Without lqm's library the queue managers are another installation's.
