@@ -394,13 +394,11 @@ Status Store::takeMessage(int64_t sequence, int64_t owner) {
 }
 
 Status Store::deleteTaken(int64_t owner) {
-  return run(deleteTaken_, "DELETE FROM messages WHERE owner = ?1", {owner},
-             "remove the messages of a unit of work");
+  return run(deleteTaken_, kDeleteTakenSql, {owner}, "remove the messages of a unit of work");
 }
 
 Status Store::releaseTaken(int64_t owner) {
-  return run(releaseTaken_, "UPDATE messages SET owner = 0 WHERE owner = ?1", {owner},
-             "give back the messages of a unit of work");
+  return run(releaseTaken_, kReleaseTakenSql, {owner}, "give back the messages of a unit of work");
 }
 
 Status Store::listOwners(std::vector<int64_t>* owners) {

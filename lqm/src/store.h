@@ -93,6 +93,14 @@ class Store {
   Statement releaseTaken_;
 };
 
+// What commit and backout run on the messages a unit of work (?1) took. The
+// "owner <> 0" repeats the condition of the partial owner index, without
+// which SQLite would scan every message instead of searching that index.
+inline constexpr std::string_view kDeleteTakenSql =
+    "DELETE FROM messages WHERE owner = ?1 AND owner <> 0";
+inline constexpr std::string_view kReleaseTakenSql =
+    "UPDATE messages SET owner = 0 WHERE owner = ?1 AND owner <> 0";
+
 // The statement that findMessage runs for a get, or a browse by `reader`,
 // matching the given ids.
 std::string findMessageSql(bool matchCorrelId, bool matchMsgId, bool browse, int64_t reader);

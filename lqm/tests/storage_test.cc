@@ -52,6 +52,24 @@ TEST_F(StorageTest, GetsSearchAnIndexWhateverTheMatch) {
   }
 }
 
+// Settling a unit of work searches the index of taken messages: its cost
+// does not grow with the messages of the queue manager.
+TEST_F(StorageTest, CommitAndBackoutSearchTheTakenMessagesOnly) {
+  Store store;
+  ASSERT_TRUE(
+      Store::open(DataRoot::databaseFile(DataRoot::fromEnvironment().managerDir("QM")), &store)
+          .ok());
+  for (std::string_view sql : {kDeleteTakenSql, kReleaseTakenSql}) {
+    Statement plan;
+    ASSERT_TRUE(store.database().prepare("EXPLAIN QUERY PLAN " + std::string(sql), &plan).ok());
+    std::string details;
+    while (plan.step() == SQLITE_ROW) details += plan.columnText(3) + "\n";
+    EXPECT_NE(details.find("SEARCH messages USING"), std::string::npos) << sql << "\n" << details;
+    EXPECT_NE(details.find("INDEX messages_by_owner"), std::string::npos) << details;
+    EXPECT_EQ(details.find("SCAN"), std::string::npos) << details;
+  }
+}
+
 // One large unit of work leaves neither a long log nor a large file behind
 // once its messages are gone: no later process pays for that history.
 TEST_F(StorageTest, ALargeUnitOfWorkLeavesNoLargeFilesOnceCleared) {
