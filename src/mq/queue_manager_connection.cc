@@ -82,14 +82,3 @@ int32_t QueueManagerConnection::commit() {
   functions_->cmit(hconn_, &completion, &reason);
   return reason;
 }
-
-int32_t QueueManagerConnection::backout() {
-  MQLONG completion = 0;
-  MQLONG reason = 0;
-  functions_->back(hconn_, &completion, &reason);
-  return reason;
-}
-
-void QueueManagerConnection::backoutQueueManager() {
-  if (connected()) backout();
-}

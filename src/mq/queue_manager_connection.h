@@ -31,11 +31,8 @@ class QueueManagerConnection {
   // The name the connected queue manager reports, also for the default one.
   std::string queueManagerName();
 
-  // Reason codes, 0 on success.
+  // The reason code, 0 on success.
   int32_t commit();
-  int32_t backout();
-  // Backs out pending work if connected; never raises.
-  void backoutQueueManager();
 
   bool connected() const { return hconn_ != kNoConnection; }
   const MqiFunctions& functions() const { return *functions_; }
