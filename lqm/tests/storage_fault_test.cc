@@ -1,8 +1,7 @@
-// A power loss keeps only what was synced. A test file system layer (an
-// SQLite VFS over the ordinary one) remembers, for every write and truncate
-// since a file's last sync, what it replaced; the "power loss" puts those
-// bytes back, so the files hold exactly what a sync made durable. Every put
-// and commit that lqm acknowledged must still be there.
+// Storage faults, simulated below SQLite. A power loss keeps only what was synced. A test file
+// system layer (an SQLite VFS over the ordinary one) remembers, for every write and truncate since
+// a file's last sync, what it replaced; the "power loss" puts those bytes back, so the files hold
+// exactly what a sync made durable. Every put and commit that lqm acknowledged must still be there.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -73,7 +72,11 @@ void track(sqlite3_file* file, Undo undo) {
     unsynced()[path].push_back(std::move(undo));
   }
 }
+// Set to make every write fail as on a full disk.
+bool diskFull = false;
+
 int xWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
+  if (diskFull) return SQLITE_FULL;
   Undo undo = remember(file, offset, amount);
   int code = real(file)->pMethods->xWrite(real(file), buffer, amount, offset);
   track(file, std::move(undo));
@@ -193,9 +196,9 @@ std::string committed(const std::string& queue) {
   return browsed.out;
 }
 
-class PowerLossTest : public DataRootTest {};
+class StorageFaultTest : public DataRootTest {};
 
-TEST_F(PowerLossTest, EveryAcknowledgedPutAndCommitOutlivesAPowerLoss) {
+TEST_F(StorageFaultTest, EveryAcknowledgedPutAndCommitOutlivesAPowerLoss) {
   defineQueue("Q", {"--max-depth", "9999"});
   defineQueue("GONE");
   ASSERT_EQ(runLqm({"put", "GONE", "--correl-id", "G", "--data", "taken"}).status, 0);
@@ -266,6 +269,30 @@ TEST_F(PowerLossTest, EveryAcknowledgedPutAndCommitOutlivesAPowerLoss) {
     ++checked;
   }
   EXPECT_EQ(checked, 22);
+}
+
+// A disconnect commits pending work; when that commit fails, the work is
+// backed out, the disconnect says so, and the connection is gone anyway.
+TEST_F(StorageFaultTest, ADisconnectWhoseCommitFailsBacksTheWorkOut) {
+  defineQueue("Q");
+  pid_t child = ::fork();
+  if (child == 0) {
+    if (sqlite3_vfs_register(powerLossVfs(), /*makeDefault=*/1) != SQLITE_OK) ::_exit(10);
+    Session session;
+    if (!session.open("Q", MQOO_OUTPUT)) ::_exit(11);
+    if (put(session.queue, "C", "pending", MQPMO_SYNCPOINT) != 0) ::_exit(12);
+    diskFull = true;
+    if (session.manager.disconnect()) ::_exit(13);
+    if (session.manager.reasonCode() != MQRC_BACKED_OUT) ::_exit(14);
+    diskFull = false;
+    if (put(session.queue, "C", "after") != MQRC_HCONN_ERROR) ::_exit(15);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "see the child's steps";
+  EXPECT_EQ(committed("Q"), "");
 }
 
 }  // namespace
