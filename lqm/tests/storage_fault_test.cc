@@ -1,7 +1,9 @@
-// Storage faults, simulated below SQLite. A power loss keeps only what was synced. A test file
-// system layer (an SQLite VFS over the ordinary one) remembers, for every write and truncate since
-// a file's last sync, what it replaced; the "power loss" puts those bytes back, so the files hold
-// exactly what a sync made durable. Every put and commit that lqm acknowledged must still be there.
+// Storage faults, simulated by a test file-system layer under SQLite (a VFS
+// over the ordinary one). It remembers, for every write and truncate since a
+// file's last sync, what it replaced: a "power loss" puts those bytes back,
+// so the files hold exactly what syncs made durable, and every put and commit
+// that lqm acknowledged must still be there. It can also fail every write, as
+// a full disk does.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
