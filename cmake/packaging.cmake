@@ -132,7 +132,8 @@ state queue holds. It reaches the queue manager through the procedural
 interface, loaded at run time.
 The package also carries lqm, the local queue manager that dazudezuviv runs
 on by default, with its administration command, and keldrin, the companion
-command that checks parameter files before a load.")
+command that checks parameter files before a load, shows the state of every
+channel and exports what is loaded as a parameter file.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DAZU_PACKAGE_MAINTAINER}")
