@@ -18,7 +18,7 @@
 #include "channel_export.h"
 #include "load/channel_problems.h"
 #include "load/channel_settings.h"
-#include "load/load_run.h"
+#include "load/parameter_file.h"
 #include "parameter_file_check.h"
 #include "state/keldrin_state_data.h"
 
@@ -39,20 +39,15 @@ std::string scratchFile() {
 std::optional<std::string> loadError(const std::string& path, bool textFile) {
   std::optional<std::string> firstError;
   try {
-    X_ArgumentParser parameterFile(1, '#');
-    parameterFile.loadFromFile(path, std::string(kChannelParametersName));
-    parameterFile.setNameValuePairs(true, true);
-    std::vector<std::string> definitions;
-    parameterFile.getValues(kChannelParametersName, definitions);
-    X_ArgumentParser definition(1, '#');
+    X_ArgumentParser parameterFile = parameterParser();
+    readParameterFile(parameterFile, path);
+    X_ArgumentParser definition = parameterParser();
     ThrowFirstError problems;
-    for (const std::string& text : definitions) {
-      definition.resetParser();
+    for (const std::string& text : channelDefinitionTexts(parameterFile)) {
       KeldrinStateData record;
       std::string channel;
       try {
-        definition.loadFromString(text);
-        definition.setNameValuePairs(true, true);
+        readChannelDefinitionText(definition, text);
         readChannelSettings(definition, kQueueManagerName, channel, record, problems);
         // What the load would put must read back as what was validated.
         const std::string message = record.format();

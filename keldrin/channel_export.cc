@@ -7,7 +7,7 @@
 #include "base/x_argument_parser.h"
 #include "load/channel_problems.h"
 #include "load/channel_settings.h"
-#include "load/load_run.h"
+#include "load/parameter_file.h"
 #include "parameter_words.h"
 #include "state/state_data_text.h"
 #include "state_data_fields.h"
@@ -28,7 +28,7 @@ bool isWhiteSpace(char c) {
 // character, or blanks at its ends (a load trims them).
 std::optional<std::string> spelled(const std::string& value) {
   if (value.find_first_of("\"\x01\t\n\r\v\f") != std::string::npos) return std::nullopt;
-  if (value.find(kChannelParametersName) != std::string::npos) return std::nullopt;
+  if (value.find(kChannelParametersKeyword) != std::string::npos) return std::nullopt;
   if (value.empty()) return "\"\"";
   if (isWhiteSpace(value.front()) || isWhiteSpace(value.back())) return std::nullopt;
   if (value.find(' ') != std::string::npos) return "\"" + value + "\"";
@@ -117,7 +117,7 @@ ChannelExport exportChannel(const std::string& channel, const std::string& boots
     result.problem = "the Bootstrap message does not read: " + error;
     return result;
   }
-  std::vector<std::string> lines = {kChannelParametersName};
+  std::vector<std::string> lines = {kChannelParametersKeyword};
   result.problem = parameterLines(channel, record, queueManagerName, lines);
   if (!result.problem.empty()) return result;
 
@@ -126,9 +126,8 @@ ChannelExport exportChannel(const std::string& channel, const std::string& boots
   // are found here. The definition's text is what follows the keyword.
   std::string block;
   for (size_t i = 1; i < lines.size(); ++i) block += " " + lines[i];
-  X_ArgumentParser definition(1, '#');
-  definition.loadFromString(block);
-  definition.setNameValuePairs(true, true);
+  X_ArgumentParser definition = parameterParser();
+  readChannelDefinitionText(definition, block);
   FirstProblem problem;
   std::string readChannel;
   KeldrinStateData loaded;

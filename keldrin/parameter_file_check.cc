@@ -8,7 +8,7 @@
 #include "base/x_exception.h"
 #include "load/channel_problems.h"
 #include "load/channel_settings.h"
-#include "load/load_run.h"
+#include "load/parameter_file.h"
 #include "parameter_name_suggestion.h"
 
 namespace {
@@ -92,19 +92,16 @@ class FileChecker {
  private:
   void readDefinition(const DefinitionSource& source, const std::string& text,
                       CheckedDefinition& checked) {
-    X_ArgumentParser definition(1, '#');
+    X_ArgumentParser definition = parameterParser();
     std::vector<size_t> starts;
+    ReadingStep step = ReadingStep::kTokens;
     try {
-      definition.loadFromString(text, &starts);
-    } catch (const X_Exception& unmatched) {
-      // Quotes pair from the left, so the last one is the one without a mate.
-      add(source.lineAt(text.rfind('"')), true, unmatched.text());
-      return;
-    }
-    try {
-      definition.setNameValuePairs(true, true);
-    } catch (const X_Exception& odd) {
-      add(source.lineAt(starts.back()), true, odd.text());
+      readChannelDefinitionText(definition, text, &starts, &step);
+    } catch (const X_Exception& unread) {
+      // Quotes pair from the left, so the last one is the one without a mate;
+      // a name without a value is the last token.
+      const size_t offset = step == ReadingStep::kTokens ? text.rfind('"') : starts.back();
+      add(source.lineAt(offset), true, unread.text());
       return;
     }
 
@@ -167,28 +164,24 @@ ParameterFileCheck checkParameterFile(const std::string& fileName,
                                       const std::string& queueManagerName) {
   ParameterFileCheck result;
   FileChecker checker(queueManagerName, result);
-  X_ArgumentParser file(1, '#');
+  X_ArgumentParser file = parameterParser();
   TokenPlaces places;
+  ReadingStep step = ReadingStep::kTokens;
   try {
-    file.loadFromFile(fileName, std::string(kChannelParametersName), &places);
-  } catch (const X_Exception& unreadable) {
-    checker.add(0, true, unreadable.text());
-    return result;
-  }
-  try {
-    file.setNameValuePairs(true, true);
-  } catch (const X_Exception& odd) {
-    checker.add(places.lineOf(places.tokenStarts.back()), true, odd.text());
+    readParameterFile(file, fileName, &places, &step);
+  } catch (const X_Exception& unread) {
+    // A file that does not load is a fault of the file as a whole; one that
+    // does not pair ends in a name without a value.
+    const int line = step == ReadingStep::kTokens ? 0 : places.lineOf(places.tokenStarts.back());
+    checker.add(line, true, unread.text());
     return result;
   }
 
-  std::vector<std::string> definitions;
-  file.getValues(kChannelParametersName, definitions);
   // The pairs whose name is the keyword hold the definitions, in file order.
   const std::vector<std::string>& tokens = file.tokens();
   size_t pair = 0;
-  for (const std::string& text : definitions) {
-    while (!sameName(tokens[pair], kChannelParametersName)) pair += 2;
+  for (const std::string& text : channelDefinitionTexts(file)) {
+    while (!sameName(tokens[pair], kChannelParametersKeyword)) pair += 2;
     checker.checkDefinition(DefinitionSource(places, pair, tokens[pair + 1], text), text);
     pair += 2;
   }

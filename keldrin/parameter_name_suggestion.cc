@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "load/channel_settings.h"
-#include "load/load_run.h"
+#include "load/parameter_file.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ bool isClose(std::string_view name, std::string_view known, size_t distance) {
 std::optional<std::string> closestParameterName(std::string_view name) {
   std::vector<std::string_view> candidates(kChannelParameterNames.begin(),
                                            kChannelParameterNames.end());
-  candidates.push_back(kChannelParametersName);
+  candidates.push_back(kChannelParametersKeyword);
   std::optional<std::string> best;
   size_t bestDistance = 0;
   for (std::string_view known : candidates) {

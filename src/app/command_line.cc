@@ -3,10 +3,9 @@
 #include "app/usage.h"
 #include "base/print_line.h"
 #include "base/x_exception.h"
+#include "load/parameter_file.h"
 
 namespace {
-
-constexpr const char* kChannelParametersKeyword = "ChannelParameters:";
 
 [[noreturn]] void fail(const std::string& text) {
   throw X_Exception(8, 0, text);
@@ -18,9 +17,8 @@ void readLoadOptions(ProcessObjects& objects) {
   if (objects.commandLine->getValue("-pf", fileName) == 0) {
     fail("Error - No Parameter File value was specified");
   }
-  objects.parameterFile = std::make_unique<X_ArgumentParser>(1, '#');
-  objects.parameterFile->loadFromFile(fileName, std::string(kChannelParametersKeyword));
-  objects.parameterFile->setNameValuePairs(true, true);
+  objects.parameterFile = std::make_unique<X_ArgumentParser>(parameterParser());
+  readParameterFile(*objects.parameterFile, fileName);
   printLine("Load State Queues\n");
 }
 

@@ -4,22 +4,20 @@
 
 #include "base/print_line.h"
 #include "load/channel_definition.h"
+#include "load/parameter_file.h"
 
 void runLoad(X_ArgumentParser& parameterFile, StateQueue& stateQueue, KeldrinStateData& record,
              const std::string& queueManagerName, bool clearAllMessages) {
-  std::vector<std::string> definitions;
-  parameterFile.getValues(kChannelParametersName, definitions);
-  X_ArgumentParser definition(1, '#');
+  const std::vector<std::string> definitions = channelDefinitionTexts(parameterFile);
+  X_ArgumentParser definition = parameterParser();
   printLine(std::to_string(definitions.size()) + " ChannelDefinitions will be processed\n");
 
   for (size_t i = 0; i < definitions.size(); ++i) {
     printLine("*******************************************************");
     printLine("Processing ChannelDefinition " + std::to_string(i + 1) + " ...\n");
-    definition.resetParser();
     stateQueue.resetStateQueue();
     record.reset();
-    definition.loadFromString(definitions[i]);
-    definition.setNameValuePairs(true, true);
+    readChannelDefinitionText(definition, definitions[i]);
     readChannelDefinition(definition, stateQueue, record, queueManagerName);
 
     stateQueue.setOpenMode(StateQueue::kOpenForLoad);

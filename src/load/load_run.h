@@ -8,8 +8,6 @@
 #include "mq/state_queue.h"
 #include "state/keldrin_state_data.h"
 
-inline constexpr const char* kChannelParametersName = "ChannelParameters:";
-
 // `parameterFile` holds the paired file; `queueManagerName` is the name the
 // connected queue manager reports; without `clearAllMessages` only the
 // channel's own two messages are cleared from an existing queue.
