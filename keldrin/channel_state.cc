@@ -1,18 +1,10 @@
 #include "channel_state.h"
 
-#include "load/channel_settings.h"
-#include "mq/correlation_id.h"
 #include "mq/mq_queue.h"
+#include "mq/state_queue_identity.h"
 #include "mqi/mqi.h"
 
 namespace {
-
-CorrelationId correlationId(char letter, const std::string& channel) {
-  const std::string text = correlationIdText(letter, channel);
-  CorrelationId id{};
-  copyCorrelationId(id, text.data(), text.size());
-  return id;
-}
 
 // Every message that carries `id`, from the head of the queue; the reason of
 // a browse that fails for another cause than the end of the queue.
@@ -36,7 +28,8 @@ int32_t browseAll(MqQueue& queue, const CorrelationId& id, std::vector<std::stri
 ChannelState browseChannelState(QueueManagerConnection& connection, const std::string& channel) {
   ChannelState state;
   state.channel = channel;
-  state.queue = stateQueueName(channel);
+  const StateQueueIdentity identity = stateQueueIdentity(channel);
+  state.queue = identity.queueName;
   MqQueue queue(connection);
   queue.setName(state.queue);
   // Browse only: no dynamic queue name either, so a model queue of this name
@@ -46,9 +39,9 @@ ChannelState browseChannelState(QueueManagerConnection& connection, const std::s
     state.reason = queue.reasonCode();
     return state;
   }
-  state.reason = browseAll(queue, correlationId(kBootstrapLetter, channel), state.bootstrapTexts);
+  state.reason = browseAll(queue, correlationId(identity.bootstrapCorrelId), state.bootstrapTexts);
   if (state.reason == 0) {
-    state.reason = browseAll(queue, correlationId(kVolatileLetter, channel), state.volatileTexts);
+    state.reason = browseAll(queue, correlationId(identity.volatileCorrelId), state.volatileTexts);
   }
   queue.close();
   return state;

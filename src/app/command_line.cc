@@ -4,6 +4,7 @@
 #include "base/print_line.h"
 #include "base/x_exception.h"
 #include "load/parameter_file.h"
+#include "mq/state_queue_identity.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void readDisplayOptions(ProcessObjects& objects) {
   if (commandLine.getValue("-q", queueName) != 0) {
     stateQueue.setQueueName(queueName);
   } else {
-    stateQueue.setQueueName("KELDRIN." + stateQueue.getChannelName());
+    stateQueue.setQueueName(stateQueueIdentity(stateQueue.getChannelName()).queueName);
   }
   printLine("Display State Queue for SvrConn Channel " + stateQueue.getChannelName() + "\n");
 }

@@ -3,8 +3,8 @@
 #include "base/print_line.h"
 #include "base/x_exception.h"
 #include "display/state_data_report.h"
-#include "mq/correlation_id.h"
 #include "mq/mq_message.h"
+#include "mq/state_queue_identity.h"
 
 namespace {
 
@@ -42,11 +42,13 @@ int showMessages(StateQueue& stateQueue, KeldrinStateData& record, const Correla
 }  // namespace
 
 void displayStateQueue(StateQueue& stateQueue, KeldrinStateData& record) {
-  const std::string& channel = stateQueue.getChannelName();
-  const std::string bootstrap = correlationIdText(kBootstrapLetter, channel);
-  const std::string volatileId = correlationIdText(kVolatileLetter, channel);
-  stateQueue.setBootstrapCorrelId(bootstrap.data(), bootstrap.size());
-  stateQueue.setVolatileCorrelId(volatileId.data(), volatileId.size());
+  // The queue may be another than the channel's own (-q); the messages are
+  // always the channel's.
+  const StateQueueIdentity identity = stateQueueIdentity(stateQueue.getChannelName());
+  stateQueue.setBootstrapCorrelId(identity.bootstrapCorrelId.data(),
+                                  identity.bootstrapCorrelId.size());
+  stateQueue.setVolatileCorrelId(identity.volatileCorrelId.data(),
+                                 identity.volatileCorrelId.size());
   stateQueue.setOpenMode(StateQueue::kOpenForDisplay);
 
   printLine("State Queue name is " + stateQueue.getQueueName());

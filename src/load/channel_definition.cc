@@ -3,17 +3,18 @@
 #include "base/print_line.h"
 #include "load/channel_problems.h"
 #include "load/channel_settings.h"
-#include "mq/correlation_id.h"
+#include "mq/state_queue_identity.h"
 
 namespace {
 
 void storeChannelName(const std::string& channel, StateQueue& stateQueue) {
+  const StateQueueIdentity identity = stateQueueIdentity(channel);
   stateQueue.setChannelName(channel);
-  stateQueue.setQueueName(stateQueueName(channel));
-  const std::string bootstrap = correlationIdText(kBootstrapLetter, channel);
-  const std::string volatileId = correlationIdText(kVolatileLetter, channel);
-  stateQueue.setBootstrapCorrelId(bootstrap.data(), bootstrap.size());
-  stateQueue.setVolatileCorrelId(volatileId.data(), volatileId.size());
+  stateQueue.setQueueName(identity.queueName);
+  stateQueue.setBootstrapCorrelId(identity.bootstrapCorrelId.data(),
+                                  identity.bootstrapCorrelId.size());
+  stateQueue.setVolatileCorrelId(identity.volatileCorrelId.data(),
+                                 identity.volatileCorrelId.size());
 }
 
 void printSummary(const StateQueue& stateQueue, const KeldrinStateData& record) {

@@ -5,6 +5,7 @@
 
 #include "base/decimal_number.h"
 #include "load/queue_name_rule.h"
+#include "mq/state_queue_identity.h"
 
 namespace {
 
@@ -82,7 +83,8 @@ void readChannelName(SettingsReader& reader, std::string& channelName) {
     return;
   }
   channelName = *channel;
-  reader.checkQueueName("ServerConnChannel", "State queue", stateQueueName(channelName));
+  reader.checkQueueName("ServerConnChannel", "State queue",
+                        stateQueueIdentity(channelName).queueName);
 }
 
 void readLogFile(SettingsReader& reader, const std::string& queueManagerName,
@@ -202,10 +204,6 @@ void readEvents(SettingsReader& reader, KeldrinStateData& record, bool maxConnec
 }
 
 }  // namespace
-
-std::string stateQueueName(const std::string& channelName) {
-  return "KELDRIN." + channelName;
-}
 
 std::string defaultLogFileName(const std::string& queueManagerName,
                                const std::string& channelName) {

@@ -29,7 +29,6 @@ inline constexpr int32_t kEventsOff = 0;
 inline constexpr int32_t kEventsOn = 1;
 inline constexpr int32_t kEventsToQueue = 3;
 
-std::string stateQueueName(const std::string& channelName);
 // `queueManagerName` is the name the connected queue manager reports.
 std::string defaultLogFileName(const std::string& queueManagerName, const std::string& channelName);
 

@@ -6,7 +6,3 @@
 void copyCorrelationId(CorrelationId& id, const void* bytes, size_t length) {
   std::memcpy(id.data(), bytes, std::min(length, id.size()));
 }
-
-std::string correlationIdText(char letter, const std::string& channelName) {
-  return std::string(1, letter) + channelName;
-}

@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "base/x_exception.h"
+#include "mq/state_queue_identity.h"
 #include "scripted_queue_manager.h"
 #include "state/keldrin_state_data.h"
 
@@ -21,12 +22,13 @@ class StateQueueTest : public testing::Test {
   }
 
   void setChannel(const std::string& channel) {
+    const StateQueueIdentity identity = stateQueueIdentity(channel);
     stateQueue_.setChannelName(channel);
-    stateQueue_.setQueueName("KELDRIN." + channel);
-    const std::string bootstrap = "B" + channel;
-    const std::string volatileId = "V" + channel;
-    stateQueue_.setBootstrapCorrelId(bootstrap.data(), bootstrap.size());
-    stateQueue_.setVolatileCorrelId(volatileId.data(), volatileId.size());
+    stateQueue_.setQueueName(identity.queueName);
+    stateQueue_.setBootstrapCorrelId(identity.bootstrapCorrelId.data(),
+                                     identity.bootstrapCorrelId.size());
+    stateQueue_.setVolatileCorrelId(identity.volatileCorrelId.data(),
+                                    identity.volatileCorrelId.size());
   }
 
   // One channel of a load: open, clear an existing queue, put, close.
