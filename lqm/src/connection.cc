@@ -169,13 +169,16 @@ Status Connection::checkReadable(const OpenQueue& queue) {
 }
 
 Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptions& options) {
-  bool underCursor = (options.options & MQGMO_BROWSE_MSG_UNDER_CURSOR) != 0;
-  bool browse = underCursor || (options.options & (MQGMO_BROWSE_FIRST | MQGMO_BROWSE_NEXT)) != 0;
-  if (browse && !(queue.options & MQOO_BROWSE)) {
-    return Status::Error(MQRC_NOT_OPEN_FOR_BROWSE, "queue " + queue.queue + " not open for browse");
-  }
+  bool browseUnderCursor = (options.options & MQGMO_BROWSE_MSG_UNDER_CURSOR) != 0;
+  bool browse =
+      browseUnderCursor || (options.options & (MQGMO_BROWSE_FIRST | MQGMO_BROWSE_NEXT)) != 0;
+  // A destructive get of the message that the browse cursor stands on.
+  bool getUnderCursor = !browse && (options.options & MQGMO_MSG_UNDER_CURSOR) != 0;
   if (!browse && !(queue.options & (MQOO_INPUT_SHARED | MQOO_INPUT_EXCLUSIVE))) {
     return Status::Error(MQRC_NOT_OPEN_FOR_INPUT, "queue " + queue.queue + " not open for input");
+  }
+  if ((browse || getUnderCursor) && !(queue.options & MQOO_BROWSE)) {
+    return Status::Error(MQRC_NOT_OPEN_FOR_BROWSE, "queue " + queue.queue + " not open for browse");
   }
   // Copies: the get overwrites the message's ids with those of the result.
   CorrelationId correlId = message.correlationId();
@@ -187,6 +190,10 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
   std::optional<StoredMessage> found;
   auto noMessage = [&queue] {
     return Status::Error(MQRC_NO_MSG_AVAILABLE, "no matching message on queue " + queue.queue);
+  };
+  auto noneUnderCursor = [&queue] {
+    return Status::Error(MQRC_NO_MSG_UNDER_CURSOR,
+                         "no message under the browse cursor of queue " + queue.queue);
   };
   bool acceptTruncated = (options.options & MQGMO_ACCEPT_TRUNCATED_MSG) != 0;
   auto fits = [&options](const StoredMessage& stored) {
@@ -205,16 +212,15 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
                          std::move(what));
   };
 
-  if (underCursor) {
+  if (browseUnderCursor) {
     if (Status s = checkReadable(queue); !s.ok()) return s;
-    Status gone = Status::Error(MQRC_NO_MSG_UNDER_CURSOR,
-                                "no message under the browse cursor of queue " + queue.queue);
-    if (queue.browseCursor == 0) return gone;
-    if (Status s = store_.findMessageAt(queue.queue, queue.browseCursor, reader(), &found);
-        !s.ok()) {
+    if (queue.browseCursor == 0) return noneUnderCursor();
+    match.browse = true;
+    match.reader = reader();
+    if (Status s = store_.findMessageAt(queue.queue, queue.browseCursor, match, &found); !s.ok()) {
       return s;
     }
-    if (!found) return gone;
+    if (!found) return noneUnderCursor();
     return deliver(*found);
   }
 
@@ -243,8 +249,17 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
   bool taken = false;
   auto take = [&]() -> Status {
     if (Status s = checkReadable(queue); !s.ok()) return s;
-    if (Status s = store_.findMessage(queue.queue, match, &found); !s.ok()) return s;
-    if (!found) return noMessage();
+    if (getUnderCursor) {
+      if (queue.browseCursor == 0) return noneUnderCursor();
+      if (Status s = store_.findMessageAt(queue.queue, queue.browseCursor, match, &found);
+          !s.ok()) {
+        return s;
+      }
+      if (!found) return noneUnderCursor();
+    } else {
+      if (Status s = store_.findMessage(queue.queue, match, &found); !s.ok()) return s;
+      if (!found) return noMessage();
+    }
     if (!fits(*found) && !acceptTruncated) return Status::Ok();  // left where it is
     taken = true;
     return syncpoint ? store_.takeMessage(found->sequence, taker)
@@ -252,7 +267,8 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
   };
   // A taken mark need not be synced: a crash backs the unit of work out anyway.
   Status got = transact(!syncpoint, take);
-  if (got.reason() == MQRC_NO_MSG_AVAILABLE) {
+  if (got.reason() == MQRC_NO_MSG_AVAILABLE ||
+      (got.reason() == MQRC_NO_MSG_UNDER_CURSOR && queue.browseCursor != 0)) {
     // Messages that a dead process's unit of work took are given back first.
     bool settled = false;
     if (Status s = settleAbandonedWork(&settled); !s.ok()) return s;
@@ -334,10 +350,7 @@ Status Connection::commit() {
     }
     return Status::Ok();
   });
-  if (!committed.ok()) {
-    backout();
-    return committed;
-  }
+  if (!committed.ok()) return abandonUnitOfWork(committed);
   pendingPuts_.clear();
   pendingDepth_.clear();
   return Status::Ok();
@@ -348,7 +361,29 @@ Status Connection::backout() {
   pendingDepth_.clear();
   if (!owner_) return Status::Ok();
   int64_t id = owner_.id();
-  return transact(/*durable=*/false, [&] { return store_.releaseTaken(id); });
+  Status released = transact(/*durable=*/false, [&] { return store_.releaseTaken(id); });
+  if (!released.ok()) return abandonUnitOfWork(released);
+  return Status::Ok();
+}
+
+Status Connection::abandonUnitOfWork(const Status& cause) {
+  pendingPuts_.clear();
+  pendingDepth_.clear();
+  if (!owner_)
+    return Status::Error(cause.reason(), cause.message() + "; the unit of work is backed out");
+  // The marks of a live owner would be deleted by this connection's next
+  // commit. Given up, they are a dead unit of work's, which no commit ever
+  // deletes and whoever meets them next gives back; the next unit of work of
+  // this connection has a new owner.
+  int64_t id = owner_.id();
+  owner_ = OwnerLock();
+  if (transact(/*durable=*/false, [&] { return store_.releaseTaken(id); }).ok()) {
+    return Status::Error(cause.reason(), cause.message() + "; the unit of work is backed out");
+  }
+  return Status::Error(cause.reason(),
+                       cause.message() +
+                           "; the unit of work is backed out, and the messages it got come back"
+                           " as soon as a connection to the queue manager can write again");
 }
 
 }  // namespace lqm

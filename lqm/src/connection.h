@@ -75,6 +75,11 @@ class Connection {
   Status transact(bool durable, const std::function<Status()>& work);
   // The owner id of this connection's units of work, made on first need.
   Status owner(int64_t* id);
+  // After a failed commit or backout: nothing of the unit of work may take
+  // effect later. Gives its messages back, or, when even that fails, gives
+  // up its owner so that whoever next meets them does; the answer keeps the
+  // cause's reason and says which.
+  Status abandonUnitOfWork(const Status& cause);
   // Gives back the messages of units of work whose process has died;
   // `settled` (if given) is set when there were any.
   Status settleAbandonedWork(bool* settled = nullptr);

@@ -333,24 +333,26 @@ Status Store::findMessage(std::string_view queue, const MessageMatch& match,
   return readMessage(find, queue, message);
 }
 
-Status Store::findMessageAt(std::string_view queue, int64_t sequence, int64_t reader,
+Status Store::findMessageAt(std::string_view queue, int64_t sequence, const MessageMatch& match,
                             std::optional<StoredMessage>* message) {
-  forReader(reader);
-  if (Status s = prepared(findMessageAt_, std::string(kColumns) + "seq = ?2 AND queue = ?1" +
-                                              " AND owner <> " + std::to_string(reader));
+  if (match.browse) forReader(match.reader);
+  Statement& find = findMessageAt_[match.browse ? 1 : 0];
+  std::string visible =
+      match.browse ? " AND owner <> " + std::to_string(match.reader) : " AND owner = 0";
+  if (Status s = prepared(find, std::string(kColumns) + "seq = ?2 AND queue = ?1" + visible);
       !s.ok()) {
     return s;
   }
-  StatementUse use(findMessageAt_);
-  findMessageAt_.bindText(1, queue);
-  findMessageAt_.bindInt(2, sequence);
-  return readMessage(findMessageAt_, queue, message);
+  StatementUse use(find);
+  find.bindText(1, queue);
+  find.bindInt(2, sequence);
+  return readMessage(find, queue, message);
 }
 
 void Store::forReader(int64_t reader) {
   if (reader == browseReader_) return;
   for (int i = 4; i < 8; ++i) findMessage_[i] = Statement();
-  findMessageAt_ = Statement();
+  findMessageAt_[1] = Statement();
   browseReader_ = reader;
 }
 

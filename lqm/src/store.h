@@ -51,8 +51,8 @@ class Store {
   Status findMessage(std::string_view queue, const MessageMatch& match,
                      std::optional<StoredMessage>* message);
   // The message of the queue with exactly this sequence number, if it is
-  // still there and not taken by the reader's own unit of work.
-  Status findMessageAt(std::string_view queue, int64_t sequence, int64_t reader,
+  // still there and visible to `match` (a get, or a browse by its reader).
+  Status findMessageAt(std::string_view queue, int64_t sequence, const MessageMatch& match,
                        std::optional<StoredMessage>* message);
   Status deleteMessage(int64_t sequence);
 
@@ -85,7 +85,8 @@ class Store {
   Statement deleteMessage_;
   // One per combination of (match correl id, match msg id, browse).
   std::array<Statement, 8> findMessage_;
-  Statement findMessageAt_;
+  // For a get, and for a browse.
+  std::array<Statement, 2> findMessageAt_;
   // The reader that the browse statements were prepared for.
   int64_t browseReader_ = 0;
   Statement takeMessage_;

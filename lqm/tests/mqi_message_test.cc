@@ -203,6 +203,37 @@ TEST_F(MqiTruncationTest, AnAcceptedTruncationTakesTheMessageAndMovesTheCursor) 
   EXPECT_EQ(get(hobj_, MQGMO_BROWSE_MSG_UNDER_CURSOR, 64), failed(MQRC_NO_MSG_UNDER_CURSOR));
 }
 
+// A get of the message under the browse cursor takes that message, not the
+// first one; the cursor stays where it was, so a browse goes on after it.
+TEST_F(MqiTruncationTest, AGetUnderTheCursorTakesTheMessageTheCursorStandsOn) {
+  std::string data;
+  EXPECT_EQ(get(hobj_, MQGMO_MSG_UNDER_CURSOR, 64), failed(MQRC_NO_MSG_UNDER_CURSOR));
+  ASSERT_EQ(get(hobj_, MQGMO_BROWSE_FIRST, 64), kOk);
+  ASSERT_EQ(get(hobj_, MQGMO_BROWSE_NEXT, 64, &data), kOk);
+  ASSERT_EQ(data, "a longer one");
+  EXPECT_EQ(get(hobj_, MQGMO_MSG_UNDER_CURSOR, 4), warning(MQRC_TRUNCATED_MSG_FAILED));
+  EXPECT_EQ(get(hobj_, MQGMO_MSG_UNDER_CURSOR | MQGMO_SYNCPOINT, 64, &data), kOk);
+  EXPECT_EQ(data, "a longer one");
+  Outcome backedOut;
+  MQBACK(hconn_, &backedOut.compCode, &backedOut.reason);
+  ASSERT_EQ(backedOut, kOk);
+  EXPECT_EQ(get(hobj_, MQGMO_MSG_UNDER_CURSOR, 64, &data), kOk);
+  EXPECT_EQ(data, "a longer one");
+  EXPECT_EQ(committedData("Q"), (std::vector<std::string>{"short", "last"}));
+  EXPECT_EQ(get(hobj_, MQGMO_MSG_UNDER_CURSOR, 64), failed(MQRC_NO_MSG_UNDER_CURSOR));
+  EXPECT_EQ(get(hobj_, MQGMO_BROWSE_NEXT, 64, &data), kOk);
+  EXPECT_EQ(data, "last");
+
+  // The cursor is the browse's: a handle without browse has none.
+  MQHOBJ input = open("Q", MQOO_INPUT_SHARED);
+  EXPECT_EQ(get(input, MQGMO_MSG_UNDER_CURSOR, 64), failed(MQRC_NOT_OPEN_FOR_BROWSE));
+  MQHOBJ browser = open("Q", MQOO_BROWSE);
+  ASSERT_EQ(get(browser, MQGMO_BROWSE_FIRST, 64), kOk);
+  EXPECT_EQ(get(browser, MQGMO_MSG_UNDER_CURSOR, 64), failed(MQRC_NOT_OPEN_FOR_INPUT));
+  EXPECT_EQ(get(hobj_, MQGMO_MSG_UNDER_CURSOR | MQGMO_BROWSE_NEXT, 64), failed(MQRC_OPTIONS_ERROR));
+  EXPECT_EQ(committedData("Q"), (std::vector<std::string>{"short", "last"}));
+}
+
 TEST_F(MqiMessageTest, ConflictingGetOptionsAreRefused) {
   ASSERT_EQ(put(hobj_, "kept"), kOk);
   for (MQLONG options :

@@ -297,5 +297,56 @@ TEST_F(StorageFaultTest, ADisconnectWhoseCommitFailsBacksTheWorkOut) {
   EXPECT_EQ(committed("Q"), "");
 }
 
+// A commit or backout that fails leaves nothing of its unit of work to take
+// effect later: the next commit or disconnect of the same connection deletes
+// none of the messages it got, and they come back for everyone.
+TEST_F(StorageFaultTest, AFailedCommitOrBackoutNeverTakesEffectLater) {
+  defineQueue("Q");
+  for (const char* data : {"one", "two"}) {
+    ASSERT_EQ(runLqm({"put", "Q", "--correl-id", "C", "--data", data}).status, 0);
+  }
+  for (bool commit : {true, false}) {
+    SCOPED_TRACE(commit ? "commit" : "backout");
+    pid_t child = ::fork();
+    if (child == 0) {
+      if (sqlite3_vfs_register(powerLossVfs(), /*makeDefault=*/1) != SQLITE_OK) ::_exit(10);
+      Session session;
+      if (!session.open("Q", MQOO_INPUT_SHARED | MQOO_OUTPUT)) ::_exit(11);
+      Message message;
+      GetMessageOptions gmo;
+      gmo.options = MQGMO_SYNCPOINT;
+      if (!session.queue.get(message, gmo)) ::_exit(12);
+      if (put(session.queue, "C", "pending", MQPMO_SYNCPOINT) != 0) ::_exit(13);
+      diskFull = true;
+      bool ended = commit ? session.manager.commit() : session.manager.backout();
+      diskFull = false;
+      if (ended) ::_exit(14);
+      if (session.manager.reasonCode() != MQRC_STORAGE_MEDIUM_FULL) ::_exit(15);
+      bool told = session.manager.errorText().find("backed out") != std::string::npos;
+      // Later work of the same connection is a new unit of work.
+      if (put(session.queue, "C", "later", MQPMO_SYNCPOINT) != 0) ::_exit(17);
+      if (!session.manager.commit()) ::_exit(18);
+      if (!session.manager.disconnect()) ::_exit(19);
+      ::_exit(told ? 0 : 16);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "see the child's steps";
+    Session other;
+    ASSERT_TRUE(other.open("Q", MQOO_INPUT_SHARED));
+    std::string got;
+    Message message;
+    GetMessageOptions gmo;
+    gmo.matchOptions = MQMO_NONE;
+    while (other.queue.get(message, gmo)) got += std::string(message.data()) + " ";
+    EXPECT_EQ(other.queue.reasonCode(), MQRC_NO_MSG_AVAILABLE) << other.queue.errorText();
+    EXPECT_EQ(got, "one two later ");
+    for (const char* data : {"one", "two"}) {
+      ASSERT_EQ(runLqm({"put", "Q", "--correl-id", "C", "--data", data}).status, 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lqm::test

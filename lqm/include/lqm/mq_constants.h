@@ -17,6 +17,7 @@ inline constexpr int32_t MQGMO_SYNCPOINT = 2;
 inline constexpr int32_t MQGMO_BROWSE_FIRST = 16;
 inline constexpr int32_t MQGMO_BROWSE_NEXT = 32;
 inline constexpr int32_t MQGMO_ACCEPT_TRUNCATED_MSG = 0x40;
+inline constexpr int32_t MQGMO_MSG_UNDER_CURSOR = 0x100;
 inline constexpr int32_t MQGMO_BROWSE_MSG_UNDER_CURSOR = 0x800;
 
 // Match options.

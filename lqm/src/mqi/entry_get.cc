@@ -17,11 +17,16 @@ constexpr MQLONG kBrowseOptions =
 
 // The options that lqm's get knows; of the others, waiting is done here, and
 // the rest change nothing for a local queue manager.
-constexpr MQLONG kLqmOptions = MQGMO_SYNCPOINT | kBrowseOptions | MQGMO_ACCEPT_TRUNCATED_MSG;
+constexpr MQLONG kLqmOptions =
+    MQGMO_SYNCPOINT | kBrowseOptions | MQGMO_MSG_UNDER_CURSOR | MQGMO_ACCEPT_TRUNCATED_MSG;
 
 MQLONG checkOptions(MQLONG options) {
   if ((options & MQGMO_SYNCPOINT) && (options & MQGMO_NO_SYNCPOINT)) return MQRC_OPTIONS_ERROR;
-  if (std::popcount(static_cast<uint32_t>(options & kBrowseOptions)) > 1) return MQRC_OPTIONS_ERROR;
+  // A get of the message under the cursor is no browse.
+  if (std::popcount(static_cast<uint32_t>(options & (kBrowseOptions | MQGMO_MSG_UNDER_CURSOR))) >
+      1) {
+    return MQRC_OPTIONS_ERROR;
+  }
   // A browse removes nothing, so it cannot be part of a unit of work.
   if ((options & kBrowseOptions) && (options & MQGMO_SYNCPOINT)) return MQRC_OPTIONS_ERROR;
   return MQRC_NONE;
