@@ -106,15 +106,10 @@ void StateQueue::clearStateQueue(bool clearAllMessages) {
 
 bool StateQueue::browseNextMessage(const CorrelationId& correlId, MqMessage& message,
                                    BrowseFrom from) {
-  MqGetOptions options;
-  options.options = from == BrowseFrom::kStart ? MQGMO_BROWSE_FIRST : MQGMO_BROWSE_NEXT;
-  options.matchOptions = MQMO_MATCH_CORREL_ID;
-  message.correlId = correlId;
-  MqQueue& queue = getQueue();
-  queue.get(message, options);
-  if (queue.reasonCode() == 0) return true;
-  if (queue.reasonCode() == MQRC_NO_MSG_AVAILABLE) return false;
-  fail("MQGet for queue " + queueName_ + " failed with reason " + reasonText(queue.reasonCode()));
+  const int32_t reason = browseMessage(getQueue(), correlId, message, from, MQGMO_NO_WAIT);
+  if (reason == 0) return true;
+  if (reason == MQRC_NO_MSG_AVAILABLE) return false;
+  fail("MQGet for queue " + queueName_ + " failed with reason " + reasonText(reason));
 }
 
 void StateQueue::putBootstrapMessage(const KeldrinStateData& record) {

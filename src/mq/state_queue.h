@@ -10,12 +10,10 @@
 #include "mq/correlation_id.h"
 #include "mq/mq_message.h"
 #include "mq/mq_queue.h"
+#include "mq/queue_browse.h"
 #include "mq/queue_manager_connection.h"
 
 class KeldrinStateData;
-
-// Where a browse for one correlation identifier starts.
-enum class BrowseFrom { kStart, kCursor };
 
 class StateQueue {
  public:
