@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lqm/mq_constants.h"
+#include "lqm/process_mark.h"
 #include "message_id.h"
 #include "name.h"
 #include "queue_manager_registry.h"
@@ -42,11 +43,33 @@ void fillMessage(const StoredMessage& stored, Message& message) {
 }  // namespace
 
 Connection::Connection(std::string name, std::filesystem::path dir, Store store)
-    : name_(std::move(name)), dir_(std::move(dir)), store_(std::move(store)) {}
+    : process_(processMark()),
+      name_(std::move(name)),
+      dir_(std::move(dir)),
+      store_(std::move(store)) {}
 
 Connection::~Connection() {
+  if (!belongsHere()) {
+    // A database connection carried across fork must not be closed or rolled
+    // back by the child, nor the parent's owner file removed: all of it is
+    // kept, unused, for the life of the child.
+    struct Inherited {
+      Store store;
+      OwnerLock owner;
+      std::vector<std::shared_ptr<OpenQueue>> queues;
+    };
+    static auto& kept = *new std::vector<std::unique_ptr<Inherited>>();
+    for (const auto& queue : openQueues_) queue->owner = nullptr;
+    kept.push_back(std::make_unique<Inherited>(
+        Inherited{std::move(store_), std::move(owner_), std::move(openQueues_)}));
+    return;
+  }
   backout();
   openQueues_.clear();
+}
+
+bool Connection::belongsHere() const {
+  return process_ == processMark();
 }
 
 Status Connection::connect(const DataRoot& root, std::string_view name,

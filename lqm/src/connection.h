@@ -12,6 +12,9 @@
 // messages back (after a death, the next process that meets them does, once
 // the owner's lock is free). Non-syncpoint work never joins a unit of work:
 // each such get or put is durable when it returns.
+//
+// A connection belongs to the process that made it: in a forked child it is
+// dead weight, which the child neither uses nor closes (see belongsHere()).
 #pragma once
 
 #include <cstdint>
@@ -51,11 +54,16 @@ class Connection {
   // MQRC_Q_MGR_NOT_AVAILABLE as documented for connect.
   static Status connect(const DataRoot& root, std::string_view name,
                         std::unique_ptr<Connection>* connection);
-  ~Connection();  // backs out pending work; the open queues close
+  // Backs out pending work; the open queues close. In a forked child it
+  // touches nothing of the parent's: its database, unit of work and holds
+  // are left as they are, for the parent.
+  ~Connection();
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
   const std::string& name() const { return name_; }
+  // Made by this process (not inherited through fork).
+  bool belongsHere() const;
 
   Status open(std::string_view name, std::string_view dynamicName, int32_t options,
               std::shared_ptr<OpenQueue>* opened);
@@ -95,6 +103,7 @@ class Connection {
   // The queue still exists and may be read.
   Status checkReadable(const OpenQueue& queue);
 
+  uint64_t process_;  // processMark() of the process that made it
   std::string name_;
   std::filesystem::path dir_;
   Store store_;
@@ -114,6 +123,10 @@ class Connection {
 // after a disconnect, even if the queue manager object itself is gone.
 struct ConnectionSlot {
   std::unique_ptr<Connection> connection;
+  // The connection if this process made it; null otherwise.
+  Connection* live() const {
+    return connection && connection->belongsHere() ? connection.get() : nullptr;
+  }
 };
 
 }  // namespace lqm

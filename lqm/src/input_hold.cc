@@ -12,24 +12,6 @@
 
 namespace lqm {
 
-InputHold::~InputHold() {
-  release();
-}
-
-InputHold& InputHold::operator=(InputHold&& other) noexcept {
-  if (this != &other) {
-    release();
-    fd_ = other.fd_;
-    other.fd_ = -1;
-  }
-  return *this;
-}
-
-void InputHold::release() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-}
-
 Status InputHold::acquire(const std::filesystem::path& lockFile, bool exclusive, InputHold* hold) {
   // The lock directory is made with the queue manager and never created
   // here: a connection to a deleted queue manager must not bring back a
@@ -46,7 +28,7 @@ Status InputHold::acquire(const std::filesystem::path& lockFile, bool exclusive,
     return systemError("open lock file", lockFile);
   }
   InputHold taken;
-  taken.fd_ = fd;
+  taken.lock_ = LockDescriptor(fd);
   struct stat status;
   if (::fstat(fd, &status) != 0) return systemError("examine lock file", lockFile);
   if (!S_ISREG(status.st_mode)) {

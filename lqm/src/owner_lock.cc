@@ -37,9 +37,8 @@ OwnerLock::~OwnerLock() {
 }
 
 OwnerLock::OwnerLock(OwnerLock&& other) noexcept
-    : file_(std::move(other.file_)), id_(other.id_), fd_(other.fd_) {
+    : file_(std::move(other.file_)), id_(other.id_), lock_(std::move(other.lock_)) {
   other.id_ = 0;
-  other.fd_ = -1;
 }
 
 OwnerLock& OwnerLock::operator=(OwnerLock&& other) noexcept {
@@ -47,19 +46,17 @@ OwnerLock& OwnerLock::operator=(OwnerLock&& other) noexcept {
     release();
     file_ = std::move(other.file_);
     id_ = other.id_;
-    fd_ = other.fd_;
+    lock_ = std::move(other.lock_);
     other.id_ = 0;
-    other.fd_ = -1;
   }
   return *this;
 }
 
 void OwnerLock::release() {
   // Removed while still locked: whoever opens it afterwards finds it gone.
-  if (id_ != 0) ::unlink(file_.c_str());
-  if (fd_ >= 0) ::close(fd_);
+  if (lock_) ::unlink(file_.c_str());
+  lock_.reset();
   id_ = 0;
-  fd_ = -1;
 }
 
 Status OwnerLock::create(const std::filesystem::path& managerDir, OwnerLock* lock) {
@@ -67,19 +64,21 @@ Status OwnerLock::create(const std::filesystem::path& managerDir, OwnerLock* loc
     OwnerLock made;
     made.id_ = randomId();
     made.file_ = DataRoot::ownerFile(managerDir, made.id_);
-    made.fd_ =
-        ::open(made.file_.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (made.fd_ < 0) {
+    int fd = ::open(made.file_.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
       int error = errno;
-      made.id_ = 0;  // not ours to remove
       if (error == EEXIST && attempt < 3) continue;
       return Status::Error(error == ENOSPC ? MQRC_STORAGE_MEDIUM_FULL : MQRC_UNEXPECTED_ERROR,
                            "create " + made.file_.string() + ": " + std::strerror(error));
     }
-    if (!lockNow(made.fd_)) {
+    LockDescriptor descriptor(fd);
+    if (!lockNow(fd)) {
+      int error = errno;
+      ::unlink(made.file_.c_str());
       return Status::Error(MQRC_UNEXPECTED_ERROR,
-                           "lock " + made.file_.string() + ": " + std::strerror(errno));
+                           "lock " + made.file_.string() + ": " + std::strerror(error));
     }
+    made.lock_ = std::move(descriptor);
     *lock = std::move(made);
     return Status::Ok();
   }
@@ -88,13 +87,13 @@ Status OwnerLock::create(const std::filesystem::path& managerDir, OwnerLock* loc
 bool OwnerLock::claimIfDead(const std::filesystem::path& managerDir, int64_t id, OwnerLock* claim) {
   OwnerLock dead;
   dead.file_ = DataRoot::ownerFile(managerDir, id);
-  dead.fd_ = ::open(dead.file_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  int fd = ::open(dead.file_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   // No file: its owner ended (or a crash of the machine took the file).
-  if (dead.fd_ < 0 && errno != ENOENT) return false;
-  if (dead.fd_ >= 0 && !lockNow(dead.fd_)) {
-    ::close(dead.fd_);
-    dead.fd_ = -1;
-    return false;
+  if (fd < 0 && errno != ENOENT) return false;
+  if (fd >= 0) {
+    LockDescriptor descriptor(fd);
+    if (!lockNow(fd)) return false;
+    dead.lock_ = std::move(descriptor);
   }
   dead.id_ = id;
   *claim = std::move(dead);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "lock_descriptor.h"
 #include "status.h"
 
 namespace lqm {
@@ -14,7 +15,9 @@ namespace lqm {
 class OwnerLock {
  public:
   OwnerLock() = default;
-  ~OwnerLock();  // removes the file and drops the lock
+  // Removes the file and drops the lock; in a forked child, which gave the
+  // lock up, leaves the parent's file alone.
+  ~OwnerLock();
   OwnerLock(OwnerLock&& other) noexcept;
   OwnerLock& operator=(OwnerLock&& other) noexcept;
   OwnerLock(const OwnerLock&) = delete;
@@ -34,7 +37,7 @@ class OwnerLock {
 
   std::filesystem::path file_;
   int64_t id_ = 0;
-  int fd_ = -1;
+  LockDescriptor lock_;
 };
 
 }  // namespace lqm

@@ -22,7 +22,7 @@ struct Queue::Impl {
     errorText = status.message();
     return status.ok();
   }
-  Connection* connection() const { return slot ? slot->connection.get() : nullptr; }
+  Connection* connection() const { return slot ? slot->live() : nullptr; }
   // The open queue, if it was opened through the current connection.
   std::shared_ptr<OpenQueue> current() const {
     std::shared_ptr<OpenQueue> queue = open.lock();
@@ -73,8 +73,10 @@ bool Queue::open() {
 }
 
 bool Queue::close() {
-  if (std::shared_ptr<OpenQueue> queue = impl_->open.lock()) {
-    // The connection that owns an open queue is alive as long as the queue is.
+  std::shared_ptr<OpenQueue> queue = impl_->open.lock();
+  // The connection that owns an open queue is alive as long as the queue is,
+  // unless it came from the parent of a fork (no owner then).
+  if (queue && queue->owner != nullptr && queue->owner->belongsHere()) {
     queue->owner->close(queue.get());
   }
   impl_->open.reset();

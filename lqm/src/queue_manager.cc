@@ -6,6 +6,13 @@
 #include "queue_manager_impl.h"
 
 namespace lqm {
+namespace {
+
+Status notConnected() {
+  return Status::Error(MQRC_HCONN_ERROR, "not connected");
+}
+
+}  // namespace
 
 QueueManager::QueueManager() : impl_(std::make_unique<Impl>()) {}
 
@@ -18,18 +25,19 @@ void QueueManager::setName(std::string_view name) {
 }
 
 bool QueueManager::connect() {
-  if (impl_->slot->connection) {
+  if (impl_->slot->live()) {
     return impl_->finish(Status::Error(MQRC_ALREADY_CONNECTED, "already connected"));
   }
+  // A connection inherited through fork is the parent's: set aside, untouched.
+  impl_->slot->connection.reset();
   return impl_->finish(
       Connection::connect(DataRoot::fromEnvironment(), impl_->name, &impl_->slot->connection));
 }
 
 bool QueueManager::disconnect() {
-  if (!impl_->slot->connection) {
-    return impl_->finish(Status::Error(MQRC_HCONN_ERROR, "not connected"));
-  }
-  Status committed = impl_->slot->connection->commit();
+  Connection* connection = impl_->slot->live();
+  if (connection == nullptr) return impl_->finish(notConnected());
+  Status committed = connection->commit();
   // Destroying the connection closes its queues and backs out whatever the
   // failed commit left.
   impl_->slot->connection.reset();
@@ -41,21 +49,20 @@ bool QueueManager::disconnect() {
 }
 
 std::string QueueManager::name() const {
-  return impl_->slot->connection ? impl_->slot->connection->name() : impl_->name;
+  Connection* connection = impl_->slot->live();
+  return connection != nullptr ? connection->name() : impl_->name;
 }
 
 bool QueueManager::commit() {
-  if (!impl_->slot->connection) {
-    return impl_->finish(Status::Error(MQRC_HCONN_ERROR, "not connected"));
-  }
-  return impl_->finish(impl_->slot->connection->commit());
+  Connection* connection = impl_->slot->live();
+  if (connection == nullptr) return impl_->finish(notConnected());
+  return impl_->finish(connection->commit());
 }
 
 bool QueueManager::backout() {
-  if (!impl_->slot->connection) {
-    return impl_->finish(Status::Error(MQRC_HCONN_ERROR, "not connected"));
-  }
-  return impl_->finish(impl_->slot->connection->backout());
+  Connection* connection = impl_->slot->live();
+  if (connection == nullptr) return impl_->finish(notConnected());
+  return impl_->finish(connection->backout());
 }
 
 int32_t QueueManager::reasonCode() const {

@@ -46,30 +46,6 @@ Status ensureStagingRoot(const DataRoot& root) {
 
 }  // namespace
 
-StagingDirectory::~StagingDirectory() {
-  release();
-}
-
-StagingDirectory::StagingDirectory(StagingDirectory&& other) noexcept
-    : path_(std::move(other.path_)), fd_(other.fd_) {
-  other.fd_ = -1;
-}
-
-StagingDirectory& StagingDirectory::operator=(StagingDirectory&& other) noexcept {
-  if (this != &other) {
-    release();
-    path_ = std::move(other.path_);
-    fd_ = other.fd_;
-    other.fd_ = -1;
-  }
-  return *this;
-}
-
-void StagingDirectory::release() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-}
-
 Status StagingDirectory::make(const DataRoot& root, std::string_view prefix,
                               StagingDirectory* dir) {
   if (Status s = ensureStagingRoot(root); !s.ok()) return s;
@@ -79,8 +55,8 @@ Status StagingDirectory::make(const DataRoot& root, std::string_view prefix,
   std::string fresh = (root.stagingDir() / kFreshPrefix).string() + "XXXXXX";
   if (::mkdtemp(fresh.data()) == nullptr) return systemError("create directory", fresh);
   StagingDirectory made;
-  made.fd_ = lockDirectory(fresh);
-  if (made.fd_ < 0) {
+  made.lock_ = LockDescriptor(lockDirectory(fresh));
+  if (!made.lock_) {
     Status failed = systemError("lock directory", fresh);
     ::rmdir(fresh.c_str());
     return failed;

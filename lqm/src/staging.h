@@ -8,29 +8,22 @@
 #include <string_view>
 
 #include "data_root.h"
+#include "lock_descriptor.h"
 #include "status.h"
 
 namespace lqm {
 
 class StagingDirectory {
  public:
-  StagingDirectory() = default;
-  ~StagingDirectory();  // drops the lock; the directory stays unless removed
-  StagingDirectory(StagingDirectory&& other) noexcept;
-  StagingDirectory& operator=(StagingDirectory&& other) noexcept;
-  StagingDirectory(const StagingDirectory&) = delete;
-  StagingDirectory& operator=(const StagingDirectory&) = delete;
-
+  // Its lock goes with the object; the directory stays unless removed.
   // A new empty directory named prefix + random, locked by this process.
   static Status make(const DataRoot& root, std::string_view prefix, StagingDirectory* dir);
 
   const std::filesystem::path& path() const { return path_; }
 
  private:
-  void release();
-
   std::filesystem::path path_;
-  int fd_ = -1;
+  LockDescriptor lock_;
 };
 
 // Removes the staging directories whose process has ended; one still locked

@@ -283,9 +283,14 @@ TEST_F(MqiConnectionTest, CommitAndBackoutEndTheUnitOfWork) {
   EXPECT_EQ(committedData("Q"), std::vector<std::string>{"committed"});
 }
 
-// One connection used by several threads at once: their calls take turns.
+// One connection shared by several threads at once: their calls take turns.
 TEST_F(MqiConnectionTest, ThreadsSharingAConnectionTakeTurns) {
-  connect();
+  MQCNO cno = MQCNO_DEFAULT;
+  cno.Options = MQCNO_HANDLE_SHARE_BLOCK;
+  char name[MQ_Q_MGR_NAME_LENGTH] = {};
+  Outcome connected;
+  MQCONNX(name, &cno, &hconn_, &connected.compCode, &connected.reason);
+  ASSERT_EQ(connected, kOk);
   MQHOBJ hobj = open("Q", MQOO_INPUT_SHARED | MQOO_BROWSE | MQOO_OUTPUT);
   constexpr int kThreads = 4;
   constexpr int kRounds = 25;

@@ -85,27 +85,36 @@ MQLONG get(MQHCONN hconn, MQHOBJ hobj, PMQVOID md, PMQVOID gmo, MQLONG bufferLen
 }  // namespace
 }  // namespace lqm::mqi
 
-// A waiting get tries again until a message comes or the wait is over,
-// without the call lock in between, so that other threads can put meanwhile.
+// A waiting get tries again until a message comes or the wait is over. It is
+// one call on its connection throughout, but lets go of the call lock in
+// between, so that other connections' calls go on meanwhile.
 LQM_MQI_EXPORT void MQGET(MQHCONN Hconn, MQHOBJ Hobj, PMQVOID MsgDesc, PMQVOID GetMsgOpts,
                           MQLONG BufferLength, PMQVOID Buffer, PMQLONG DataLength, PMQLONG CompCode,
                           PMQLONG Reason) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
-  for (;;) {
-    MQLONG wait = 0;
-    MQLONG reason = MQRC_UNEXPECTED_ERROR;
-    lqm::mqi::runCall(CompCode, Reason, [&] {
-      return reason = lqm::mqi::get(Hconn, Hobj, MsgDesc, GetMsgOpts, BufferLength, Buffer,
-                                    DataLength, &wait);
-    });
-    if (reason != MQRC_NO_MSG_AVAILABLE || wait == 0) return;
-    Clock::duration pause = lqm::mqi::kWaitPoll;
-    if (wait != MQWI_UNLIMITED) {
-      Clock::duration left = std::chrono::milliseconds(wait) - (Clock::now() - start);
-      if (left <= Clock::duration::zero()) return;
-      pause = std::min(pause, left);
+  MQLONG reason = MQRC_UNEXPECTED_ERROR;
+  try {
+    lqm::mqi::ConnectionCall call;
+    reason = call.enter(Hconn);
+    while (reason == MQRC_NONE) {
+      MQLONG wait = 0;
+      reason = call.run([&] {
+        return lqm::mqi::get(Hconn, Hobj, MsgDesc, GetMsgOpts, BufferLength, Buffer, DataLength,
+                             &wait);
+      });
+      if (reason != MQRC_NO_MSG_AVAILABLE || wait == 0) break;
+      Clock::duration pause = lqm::mqi::kWaitPoll;
+      if (wait != MQWI_UNLIMITED) {
+        Clock::duration left = std::chrono::milliseconds(wait) - (Clock::now() - start);
+        if (left <= Clock::duration::zero()) break;
+        pause = std::min(pause, left);
+      }
+      std::this_thread::sleep_for(pause);
+      reason = MQRC_NONE;
     }
-    std::this_thread::sleep_for(pause);
+  } catch (...) {
+    reason = MQRC_UNEXPECTED_ERROR;
   }
+  lqm::mqi::report(reason, CompCode, Reason);
 }

@@ -70,7 +70,7 @@ MQLONG inquire(MQHCONN hconn, MQHOBJ hobj, MQLONG selectorCount, PMQLONG selecto
 LQM_MQI_EXPORT void MQINQ(MQHCONN Hconn, MQHOBJ Hobj, MQLONG SelectorCount, PMQLONG Selectors,
                           MQLONG IntAttrCount, PMQLONG IntAttrs, MQLONG CharAttrLength,
                           PMQCHAR CharAttrs, PMQLONG CompCode, PMQLONG Reason) {
-  lqm::mqi::runCall(CompCode, Reason, [&] {
+  lqm::mqi::runConnectionCall(Hconn, CompCode, Reason, [&] {
     return lqm::mqi::inquire(Hconn, Hobj, SelectorCount, Selectors, IntAttrCount, IntAttrs,
                              CharAttrLength, CharAttrs);
   });

@@ -77,14 +77,15 @@ MQLONG close(MQHCONN hconn, PMQHOBJ hobj, MQLONG options) {
 }  // namespace
 }  // namespace lqm::mqi
 
-using lqm::mqi::runCall;
+using lqm::mqi::runConnectionCall;
 
 LQM_MQI_EXPORT void MQOPEN(MQHCONN Hconn, PMQVOID ObjDesc, MQLONG Options, PMQHOBJ Hobj,
                            PMQLONG CompCode, PMQLONG Reason) {
-  runCall(CompCode, Reason, [&] { return lqm::mqi::open(Hconn, ObjDesc, Options, Hobj); });
+  runConnectionCall(Hconn, CompCode, Reason,
+                    [&] { return lqm::mqi::open(Hconn, ObjDesc, Options, Hobj); });
 }
 
 LQM_MQI_EXPORT void MQCLOSE(MQHCONN Hconn, PMQHOBJ Hobj, MQLONG Options, PMQLONG CompCode,
                             PMQLONG Reason) {
-  runCall(CompCode, Reason, [&] { return lqm::mqi::close(Hconn, Hobj, Options); });
+  runConnectionCall(Hconn, CompCode, Reason, [&] { return lqm::mqi::close(Hconn, Hobj, Options); });
 }

@@ -40,7 +40,7 @@ MQLONG put(MQHCONN hconn, MQHOBJ hobj, PMQVOID md, PMQVOID pmo, MQLONG bufferLen
 
 LQM_MQI_EXPORT void MQPUT(MQHCONN Hconn, MQHOBJ Hobj, PMQVOID MsgDesc, PMQVOID PutMsgOpts,
                           MQLONG BufferLength, PMQVOID Buffer, PMQLONG CompCode, PMQLONG Reason) {
-  lqm::mqi::runCall(CompCode, Reason, [&] {
+  lqm::mqi::runConnectionCall(Hconn, CompCode, Reason, [&] {
     return lqm::mqi::put(Hconn, Hobj, MsgDesc, PutMsgOpts, BufferLength, Buffer);
   });
 }

@@ -14,12 +14,12 @@ MQLONG endUnitOfWork(MQHCONN hconn, bool commit) {
 }  // namespace
 }  // namespace lqm::mqi
 
-using lqm::mqi::runCall;
+using lqm::mqi::runConnectionCall;
 
 LQM_MQI_EXPORT void MQCMIT(MQHCONN Hconn, PMQLONG CompCode, PMQLONG Reason) {
-  runCall(CompCode, Reason, [&] { return lqm::mqi::endUnitOfWork(Hconn, true); });
+  runConnectionCall(Hconn, CompCode, Reason, [&] { return lqm::mqi::endUnitOfWork(Hconn, true); });
 }
 
 LQM_MQI_EXPORT void MQBACK(MQHCONN Hconn, PMQLONG CompCode, PMQLONG Reason) {
-  runCall(CompCode, Reason, [&] { return lqm::mqi::endUnitOfWork(Hconn, false); });
+  runConnectionCall(Hconn, CompCode, Reason, [&] { return lqm::mqi::endUnitOfWork(Hconn, false); });
 }

@@ -1,8 +1,10 @@
 #include "handle_table.h"
 
-#include <unistd.h>
+#include <pthread.h>
 
 #include <vector>
+
+#include "lqm/process_mark.h"
 
 namespace lqm::mqi {
 
@@ -12,13 +14,24 @@ HandleTable::~HandleTable() {
 
 MQHCONN HandleTable::current() {
   forgetOtherProcesses();
-  return connections_.empty() ? MQHC_UNUSABLE_HCONN : connections_.begin()->first;
+  uint64_t thread = threadMark();
+  for (const auto& [handle, connection] : connections_) {
+    if (connection->thread == thread) return handle;
+  }
+  return MQHC_UNUSABLE_HCONN;
 }
 
 ConnectionEntry* HandleTable::connection(MQHCONN handle) {
+  return share(handle).get();
+}
+
+std::shared_ptr<ConnectionEntry> HandleTable::share(MQHCONN handle) {
   forgetOtherProcesses();
   auto found = connections_.find(handle);
-  return found == connections_.end() ? nullptr : found->second.get();
+  if (found == connections_.end()) return nullptr;
+  const std::shared_ptr<ConnectionEntry>& connection = found->second;
+  if (connection->thread != 0 && connection->thread != threadMark()) return nullptr;
+  return connection;
 }
 
 MQLONG HandleTable::object(MQHCONN connectionHandle, MQHOBJ objectHandle,
@@ -31,34 +44,33 @@ MQLONG HandleTable::object(MQHCONN connectionHandle, MQHOBJ objectHandle,
   return MQRC_NONE;
 }
 
-MQHCONN HandleTable::add(std::unique_ptr<ConnectionEntry> connection) {
+MQHCONN HandleTable::add(std::shared_ptr<ConnectionEntry> connection, Sharing sharing) {
   forgetOtherProcesses();
-  connection->process = ::getpid();
+  connection->process = processMark();
+  connection->sharing = sharing;
+  connection->thread = sharing == Sharing::kNone ? threadMark() : 0;
   MQHCONN handle = newHandle();
   connections_.emplace(handle, std::move(connection));
   return handle;
 }
 
-std::unique_ptr<ConnectionEntry> HandleTable::remove(MQHCONN handle) {
-  forgetOtherProcesses();
-  auto found = connections_.find(handle);
-  if (found == connections_.end()) return nullptr;
-  std::unique_ptr<ConnectionEntry> connection = std::move(found->second);
-  connections_.erase(found);
+std::shared_ptr<ConnectionEntry> HandleTable::remove(MQHCONN handle) {
+  std::shared_ptr<ConnectionEntry> connection = share(handle);
+  if (connection) connections_.erase(handle);
   return connection;
 }
 
 void HandleTable::forgetOtherProcesses() {
-  pid_t self = ::getpid();
+  uint64_t self = processMark();
   for (auto entry = connections_.begin(); entry != connections_.end();) {
     if (entry->second->process == self) {
       ++entry;
       continue;
     }
     // Never destroyed: that would close or roll back the parent's database
-    // connection and release the parent's input holds. Kept where leak
-    // checkers see them, in a list that lives until the process ends.
-    static auto& forgotten = *new std::vector<std::unique_ptr<ConnectionEntry>>();
+    // connection. Kept where leak checkers see them, in a list that lives
+    // until the process ends.
+    static auto& forgotten = *new std::vector<std::shared_ptr<ConnectionEntry>>();
     forgotten.push_back(std::move(entry->second));
     entry = connections_.erase(entry);
   }
@@ -70,8 +82,17 @@ HandleTable& handleTable() {
 }
 
 std::mutex& callLock() {
-  static std::mutex lock;
-  return lock;
+  static std::mutex* const lock = [] {
+    // Never destroyed: a thread may still call while the process exits.
+    auto* made = new std::mutex();
+    // After the lock descriptors' handlers, so that before a fork this lock
+    // is taken first: a call in progress may be making a descriptor.
+    installForkHandlers();
+    ::pthread_atfork([] { callLock().lock(); }, [] { callLock().unlock(); },
+                     [] { callLock().unlock(); });
+    return made;
+  }();
+  return *lock;
 }
 
 }  // namespace lqm::mqi

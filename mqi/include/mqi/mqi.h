@@ -93,6 +93,7 @@ typedef void* PMQVOID;
 #define MQRC_GMO_ERROR 2186
 #define MQRC_STORAGE_MEDIUM_FULL 2192
 #define MQRC_UNEXPECTED_ERROR 2195
+#define MQRC_CALL_IN_PROGRESS 2219
 
 /* Handles. */
 #define MQHC_DEF_HCONN 0
@@ -146,6 +147,7 @@ typedef void* PMQVOID;
 
 /* Connect options. */
 #define MQCNO_NONE 0x0
+#define MQCNO_HANDLE_SHARE_NONE 0x20
 #define MQCNO_HANDLE_SHARE_BLOCK 0x40
 #define MQCNO_HANDLE_SHARE_NO_BLOCK 0x80
 
