@@ -31,6 +31,7 @@ ChannelState browseChannelState(QueueManagerConnection& connection, const std::s
     state.reason = browseAllMessages(queue, correlationId(identity.volatileCorrelId),
                                      kBrowseOptions, state.volatileTexts);
   }
-  queue.close();
+  // Nothing was changed, so a failed close has nothing to report; the queue
+  // object closes the queue as it goes.
   return state;
 }

@@ -8,15 +8,11 @@
 
 namespace {
 
-[[noreturn]] void fail(const std::string& text) {
-  throw X_Exception(8, 0, text);
-}
-
 void readLoadOptions(ProcessObjects& objects) {
   objects.runMode = kRunModeLoad;
   std::string fileName;
   if (objects.commandLine->getValue("-pf", fileName) == 0) {
-    fail("Error - No Parameter File value was specified");
+    raiseCheckFailure("Error - No Parameter File value was specified");
   }
   objects.parameterFile = std::make_unique<X_ArgumentParser>(parameterParser());
   readParameterFile(*objects.parameterFile, fileName);
@@ -29,7 +25,7 @@ void readDisplayOptions(ProcessObjects& objects) {
   StateQueue& stateQueue = *objects.stateQueue;
   std::string channelName;
   if (commandLine.getValue("-sc", channelName) == 0) {
-    fail("Error - ServerConnection channel name must be provided");
+    raiseCheckFailure("Error - ServerConnection channel name must be provided");
   }
   stateQueue.setChannelName(channelName);
   std::string queueName;
@@ -46,10 +42,11 @@ void rejectStrayNames(ProcessObjects& objects) {
   if (!objects.commandLine->getStrayNames(&strayNames)) return;
   std::string list;
   for (const std::string& name : strayNames) list += name + " ";
-  fail(std::string(objects.runMode == kRunModeLoad
-                       ? "Error - The following arguments are illegal for a load operation: "
-                       : "Error - The following arguments are illegal for a display operation: ") +
-       list);
+  raiseCheckFailure(
+      std::string(objects.runMode == kRunModeLoad
+                      ? "Error - The following arguments are illegal for a load operation: "
+                      : "Error - The following arguments are illegal for a display operation: ") +
+      list);
 }
 
 }  // namespace
@@ -74,8 +71,10 @@ bool parseCommandLine(ProcessObjects& objects, int argc, const char* const* argv
   objects.runMode = kRunModeNone;
   const bool load = commandLine.isPresent("-l") != 0;
   const bool display = commandLine.isPresent("-d") != 0;
-  if (load && display) fail("Error - Only one of Load and Display arguments can be specified");
-  if (!load && !display) fail("Error - Either Load or Display argument must be specified");
+  if (load && display)
+    raiseCheckFailure("Error - Only one of Load and Display arguments can be specified");
+  if (!load && !display)
+    raiseCheckFailure("Error - Either Load or Display argument must be specified");
   if (load) {
     readLoadOptions(objects);
   } else {

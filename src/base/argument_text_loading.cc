@@ -79,7 +79,7 @@ std::string readFileText(const std::string& fileName, char commentChar, bool com
                          std::vector<size_t>* lineStarts) {
   FileHandle file(std::fopen(fileName.c_str(), "rb"));
   if (!file) {
-    throw X_Exception(8, 0, "Error: file " + fileName + " could not be opened", kFileLoadLocation);
+    raiseCheckFailure("Error: file " + fileName + " could not be opened", kFileLoadLocation);
   }
   CommentFilter filter(commentChar, commentsEnabled, lineStarts);
   char buffer[64 * 1024];
@@ -89,7 +89,7 @@ std::string readFileText(const std::string& fileName, char commentChar, bool com
   }
   // A directory opens like a file here but fails on the first read.
   if (std::ferror(file.get()) || !std::feof(file.get())) {
-    throw X_Exception(8, 0, "Error - read from " + fileName + " failed", kFileLoadLocation);
+    raiseCheckFailure("Error - read from " + fileName + " failed", kFileLoadLocation);
   }
   return std::move(filter.text());
 }
@@ -102,7 +102,7 @@ std::string cutByKeyword(const std::string& text, const std::string& keyword,
                          const std::string& fileName, std::vector<CutAnchor>* anchors) {
   size_t p = text.find(keyword);
   if (p == std::string::npos) {
-    throw X_Exception(8, 0, "Error - Parameter file " + fileName + " is empty", kFileLoadLocation);
+    raiseCheckFailure("Error - Parameter file " + fileName + " is empty", kFileLoadLocation);
   }
   const size_t n = keyword.size();
   std::string cut;
@@ -184,7 +184,7 @@ void internalLoadFromString(std::string_view text, std::vector<std::string>& tok
     }
     const size_t close = text.find(quoteChar, open + 1);
     if (close == std::string_view::npos) {
-      throw X_Exception(8, 0, "Error - incomplete quotes", kLoadFromStringLocation);
+      raiseCheckFailure("Error - incomplete quotes", kLoadFromStringLocation);
     }
     splitAtBlanks(text.substr(pos, open - pos), pos, tokens, starts);
     tokens.emplace_back(text.substr(open + 1, close - open - 1));

@@ -10,7 +10,7 @@ namespace {
 const char kDoubleQuote = '"';
 
 X_Exception parserError(const std::string& text, const char* operation) {
-  return X_Exception(8, 0, text, std::string("X_ArgumentParser::") + operation);
+  return checkFailure(text, std::string("X_ArgumentParser::") + operation);
 }
 
 bool beginsWithSwitch(const std::string& token) {
@@ -160,11 +160,14 @@ int32_t X_ArgumentParser::getInternal(const std::string& name, std::vector<std::
   ++usage.useCount;
   const int32_t count = usage.occurrenceCount;
   if (entry->second && values) *values = *entry->second;
-  if (requiredCount != 0 && count != requiredCount) {
-    throw parserError("Error: parameter " + name + " occurs " + std::to_string(count) +
-                          " times, but is required to occur " + std::to_string(requiredCount) +
-                          " times",
-                      "getInternal");
-  }
+  if (requiredCount != 0 && count != requiredCount) throw countError(name, count, requiredCount);
   return count;
+}
+
+X_Exception X_ArgumentParser::countError(const std::string& name, int32_t count,
+                                         int32_t requiredCount) {
+  return parserError("Error: parameter " + name + " occurs " + std::to_string(count) +
+                         " times, but is required to occur " + std::to_string(requiredCount) +
+                         " times",
+                     "getInternal");
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/token_places.h"
+#include "base/x_exception.h"
 
 class X_ArgumentParser {
  public:
@@ -38,6 +39,10 @@ class X_ArgumentParser {
   bool hasStrayNames() { return getStrayNames(nullptr); }
 
   const std::vector<std::string>& tokens() const { return tokens_; }
+
+  // What getValue raises for a name that occurs `count` times where it is
+  // required `requiredCount` times; a reader that reads on reports it itself.
+  static X_Exception countError(const std::string& name, int32_t count, int32_t requiredCount);
 
  private:
   struct Usage {

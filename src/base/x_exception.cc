@@ -10,6 +10,14 @@ X_Exception::X_Exception(int32_t code, int32_t subCode, std::string text)
 X_Exception::X_Exception(int32_t code, int32_t subCode, std::string text, std::string location)
     : code_(code), subCode_(subCode), text_(std::move(text)), location_(std::move(location)) {}
 
+X_Exception checkFailure(std::string text, std::string location) {
+  return X_Exception(8, 0, std::move(text), std::move(location));
+}
+
+void raiseCheckFailure(std::string text, std::string location) {
+  throw checkFailure(std::move(text), std::move(location));
+}
+
 std::string X_Exception::getFullText() const {
   std::string full;
   if (!location_.empty()) full = location_ + " ";

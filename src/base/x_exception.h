@@ -29,3 +29,7 @@ class X_Exception {
   std::string text_;
   std::string location_;
 };
+
+// What the program's own checks raise: code 8, sub-code 0.
+X_Exception checkFailure(std::string text, std::string location = {});
+[[noreturn]] void raiseCheckFailure(std::string text, std::string location = {});

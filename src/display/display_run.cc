@@ -55,12 +55,12 @@ void displayStateQueue(StateQueue& stateQueue, KeldrinStateData& record) {
   // The record is never filled in a display, so the first in-use answer ends
   // the run.
   if (!stateQueue.openStateQueue(record.getMaxNumberOfInUseAttempts())) {
-    throw X_Exception(8, 0, "State queue " + stateQueue.getQueueName() + " does not exist");
+    raiseCheckFailure("State queue " + stateQueue.getQueueName() + " does not exist");
   }
   MqMessage message;
   if (showMessages(stateQueue, record, stateQueue.getBootstrapCorrelId(), kBootstrap, message) ==
       0) {
-    throw X_Exception(8, 0, "Error - Bootstrap message does not exist");
+    raiseCheckFailure("Error - Bootstrap message does not exist");
   }
   if (showMessages(stateQueue, record, stateQueue.getVolatileCorrelId(), kVolatile, message) == 0) {
     printLine(" ");

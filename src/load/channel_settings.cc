@@ -29,23 +29,18 @@ class SettingsReader {
   SettingsReader(X_ArgumentParser& definition, ChannelProblems& problems)
       : definition_(definition), problems_(problems) {}
 
-  // The parameter's value, when present. A name given twice is an error; the
-  // reading then goes on with its first value.
+  // The parameter's value, when present. A name given twice is the error
+  // getValue raises; the reading then goes on with its first value.
   std::optional<std::string> parameter(const char* name) {
-    std::string value;
-    try {
-      if (definition_.getValue(name, value) == 0) return std::nullopt;
-      return value;
-    } catch (const X_Exception& repeated) {
-      problems_.error(repeated, {name, true});
-    }
     std::vector<std::string> values;
-    definition_.getValues(name, values);
+    const int32_t count = definition_.getValues(name, values);
+    if (count == 0) return std::nullopt;
+    if (count != 1) problems_.error(X_ArgumentParser::countError(name, count, 1), {name, true});
     return values.empty() ? std::string() : values.front();
   }
 
   void fail(const char* parameter, const std::string& text) {
-    problems_.error(X_Exception(8, 0, text), {parameter});
+    problems_.error(checkFailure(text), {parameter});
   }
 
   void warn(const char* parameter, const std::string& text) {

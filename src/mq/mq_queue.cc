@@ -28,7 +28,8 @@ void readDescriptor(const MQMD& descriptor, MqMessage& message) {
 }  // namespace
 
 MqQueue::~MqQueue() {
-  close();
+  // Whoever needs to know of a failed close closes the queue first.
+  static_cast<void>(close());
 }
 
 bool MqQueue::finish(int32_t reason) {
@@ -37,7 +38,8 @@ bool MqQueue::finish(int32_t reason) {
 }
 
 bool MqQueue::open() {
-  close();
+  // The handle is let go whatever the close says; the open's reason counts.
+  static_cast<void>(close());
   MQOD descriptor = MQOD_DEFAULT;
   // A name longer than the interface's field names no queue there is.
   if (!fillField(descriptor.ObjectName, sizeof descriptor.ObjectName, name_)) {

@@ -25,12 +25,13 @@ class MqQueue {
   void setDynamicQueueName(const std::string& name) { dynamicName_ = name; }
   void setOpenOptions(int32_t options) { openOptions_ = options; }
 
-  bool open();
-  bool close();  // also succeeds when the queue is not open
+  // Each is true when the reason is 0.
+  [[nodiscard]] bool open();
+  [[nodiscard]] bool close();  // also succeeds when the queue is not open
   // A message longer than the buffer so far is read whole: the buffer grows
   // to the length the queue manager reports and the get is made again.
-  bool get(MqMessage& message, const MqGetOptions& options);
-  bool put(MqMessage& message, const MqPutOptions& options);
+  [[nodiscard]] bool get(MqMessage& message, const MqGetOptions& options);
+  [[nodiscard]] bool put(MqMessage& message, const MqPutOptions& options);
 
   int32_t reasonCode() const { return reason_; }
 

@@ -10,8 +10,7 @@ template <typename Function>
 void resolve(void* handle, const std::string& path, const char* name, Function& function) {
   void* symbol = dlsym(handle, name);
   if (symbol == nullptr) {
-    throw X_Exception(8, 0,
-                      "Error - the MQ interface library " + path + " does not provide " + name);
+    raiseCheckFailure("Error - the MQ interface library " + path + " does not provide " + name);
   }
   function = reinterpret_cast<Function>(symbol);
 }
@@ -24,9 +23,8 @@ std::unique_ptr<MqiLibrary> MqiLibrary::load(const std::string& path) {
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* reason = dlerror();
-    throw X_Exception(8, 0,
-                      "Error - cannot load the MQ interface library " + path + ": " +
-                          (reason != nullptr ? reason : "unknown reason"));
+    raiseCheckFailure("Error - cannot load the MQ interface library " + path + ": " +
+                      (reason != nullptr ? reason : "unknown reason"));
   }
   std::unique_ptr<MqiLibrary> library(new MqiLibrary());
   MqiFunctions& f = library->functions_;

@@ -1,8 +1,8 @@
 #include "mq/queue_manager_connection.h"
 
 #include "base/x_exception.h"
-#include "mq/mqi_library.h"
 #include "mq/mqi_functions.h"
+#include "mq/mqi_library.h"
 #include "mq/mqi_library_path.h"
 #include "mq/mqi_text.h"
 #include "mq/reason_text.h"
@@ -46,7 +46,7 @@ void QueueManagerConnection::disconnectQueueManager() {
   MQLONG reason = 0;
   functions_->disc(&hconn_, &completion, &reason);
   if (reason != 0) {
-    throw X_Exception(8, 0, "Error - MQDisconnect failed with reason " + reasonText(reason));
+    raiseCheckFailure("Error - MQDisconnect failed with reason " + reasonText(reason));
   }
   hconn_ = MQHC_UNUSABLE_HCONN;
 }
@@ -69,8 +69,8 @@ std::string QueueManagerConnection::queueManagerName() {
     functions_->close(hconn_, &object, MQCO_NONE, &closeCompletion, &closeReason);
   }
   if (reason != 0) {
-    throw X_Exception(
-        8, 0, "MQInquire of the queue manager name failed with reason " + reasonText(reason));
+    raiseCheckFailure("MQInquire of the queue manager name failed with reason " +
+                      reasonText(reason));
   }
   name_ = fieldText(name, sizeof name);
   return *name_;

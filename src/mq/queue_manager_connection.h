@@ -32,7 +32,7 @@ class QueueManagerConnection {
   std::string queueManagerName();
 
   // The reason code, 0 on success.
-  int32_t commit();
+  [[nodiscard]] int32_t commit();
 
   bool connected() const { return hconn_ != kNoConnection; }
   const MqiFunctions& functions() const { return *functions_; }

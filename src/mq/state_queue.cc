@@ -12,10 +12,6 @@ namespace {
 
 constexpr int32_t kLoadOpenOptions = MQOO_INPUT_EXCLUSIVE + MQOO_OUTPUT;
 
-[[noreturn]] void fail(const std::string& text) {
-  throw X_Exception(8, 0, text);
-}
-
 }  // namespace
 
 StateQueue::StateQueue(QueueManagerConnection& connection, std::string modelQueueName)
@@ -41,25 +37,24 @@ bool StateQueue::openStateQueue(int32_t maxNumberOfInUseAttempts) {
   queue.setConnectionReference(connection_);
   queue.setName(queueName_);
   queue.setOpenOptions(openMode_ == kOpenForDisplay ? MQOO_BROWSE : kLoadOpenOptions);
-  queue.open();
   int32_t retries = 0;
-  while (queue.reasonCode() != 0) {
+  while (!queue.open()) {
     const int32_t reason = queue.reasonCode();
     if (reason == MQRC_UNKNOWN_OBJECT_NAME) {
       createFromModelQueue();
       return false;
     }
     if (reason != MQRC_OBJECT_IN_USE) {
-      fail("MQOpen for queue " + queueName_ + " failed with reason " + reasonText(reason));
+      raiseCheckFailure("MQOpen for queue " + queueName_ + " failed with reason " +
+                        reasonText(reason));
     }
     if (retries >= maxNumberOfInUseAttempts) {
-      fail("MQOpen for queue " + queueName_ +
-           " returned MQRC_OBJECT_IN_USE for max attempts count of " +
-           std::to_string(maxNumberOfInUseAttempts));
+      raiseCheckFailure("MQOpen for queue " + queueName_ +
+                        " returned MQRC_OBJECT_IN_USE for max attempts count of " +
+                        std::to_string(maxNumberOfInUseAttempts));
     }
     ++retries;
     std::this_thread::sleep_for(kInUsePause);
-    queue.open();
   }
   return true;
 }
@@ -70,10 +65,9 @@ void StateQueue::createFromModelQueue() {
   queue.setName(modelQueueName_);
   queue.setDynamicQueueName(queueName_);
   queue.setOpenOptions(kLoadOpenOptions);
-  queue.open();
-  if (queue.reasonCode() != 0) {
-    fail("MQOpen for model queue " + modelQueueName_ + " failed with reason " +
-         reasonText(queue.reasonCode()));
+  if (!queue.open()) {
+    raiseCheckFailure("MQOpen for model queue " + modelQueueName_ + " failed with reason " +
+                      reasonText(queue.reasonCode()));
   }
   printLine("Queue " + queueName_ + " did not exist and has been created");
 }
@@ -91,12 +85,11 @@ void StateQueue::clearStateQueue(bool clearAllMessages) {
     }
     // A get overwrites the descriptor with that of the message it removed,
     // which carries the same correlation identifier, so the match stays.
-    do {
-      queue.get(message, options);
-    } while (queue.reasonCode() == 0);
+    while (queue.get(message, options)) {
+    }
     if (queue.reasonCode() != MQRC_NO_MSG_AVAILABLE) {
-      fail("MQGet for queue " + queueName_ + " failed with reason " +
-           reasonText(queue.reasonCode()));
+      raiseCheckFailure("MQGet for queue " + queueName_ + " failed with reason " +
+                        reasonText(queue.reasonCode()));
     }
   }
   printLine(" ");
@@ -109,7 +102,7 @@ bool StateQueue::browseNextMessage(const CorrelationId& correlId, MqMessage& mes
   const int32_t reason = browseMessage(getQueue(), correlId, message, from, MQGMO_NO_WAIT);
   if (reason == 0) return true;
   if (reason == MQRC_NO_MSG_AVAILABLE) return false;
-  fail("MQGet for queue " + queueName_ + " failed with reason " + reasonText(reason));
+  raiseCheckFailure("MQGet for queue " + queueName_ + " failed with reason " + reasonText(reason));
 }
 
 void StateQueue::putBootstrapMessage(const KeldrinStateData& record) {
@@ -122,31 +115,30 @@ void StateQueue::putBootstrapMessage(const KeldrinStateData& record) {
   message.correlId = bootstrapCorrelId_;
   message.data = text;
   MqQueue& queue = getQueue();
-  queue.put(message, options);
-  if (queue.reasonCode() != 0) {
-    fail("MQPut failed for queue " + queueName_ + " with reason " + reasonText(queue.reasonCode()));
+  if (!queue.put(message, options)) {
+    raiseCheckFailure("MQPut failed for queue " + queueName_ + " with reason " +
+                      reasonText(queue.reasonCode()));
   }
   if (const int32_t reason = connection_.commit(); reason != 0) {
-    fail("MQCommit for queue " + queueName_ + " failed with reason " + reasonText(reason));
+    raiseCheckFailure("MQCommit for queue " + queueName_ + " failed with reason " +
+                      reasonText(reason));
   }
   printLine(queueName_ + " has been loaded ");
 }
 
 void StateQueue::closeStateQueue() {
   MqQueue& queue = getQueue();
-  queue.close();
-  if (queue.reasonCode() != 0) {
-    fail("MQClose for queue " + queueName_ + " failed with reason " +
-         reasonText(queue.reasonCode()));
+  if (!queue.close()) {
+    raiseCheckFailure("MQClose for queue " + queueName_ + " failed with reason " +
+                      reasonText(queue.reasonCode()));
   }
 }
 
 void StateQueue::resetStateQueue() {
   if (queue_) {
-    queue_->close();
-    if (queue_->reasonCode() != 0) {
-      fail("Error -  MQCLOSE for queue " + queueName_ +
-           ". Reason: " + reasonText(queue_->reasonCode()));
+    if (!queue_->close()) {
+      raiseCheckFailure("Error -  MQCLOSE for queue " + queueName_ +
+                        ". Reason: " + reasonText(queue_->reasonCode()));
     }
   }
   bootstrapCorrelId_ = {};

@@ -11,12 +11,11 @@ namespace {
 void checkTextValue(const std::string& value, size_t maximum, const std::string& lengthText,
                     const std::string& commaText) {
   if (value.size() > maximum) {
-    throw X_Exception(8, 0,
-                      lengthText + std::to_string(value.size()) +
-                          " characters long. Maximum allowed is " + std::to_string(maximum));
+    raiseCheckFailure(lengthText + std::to_string(value.size()) +
+                      " characters long. Maximum allowed is " + std::to_string(maximum));
   }
   if (value.find(kStateDataDelimiter) != std::string::npos) {
-    throw X_Exception(8, 0, commaText + value);
+    raiseCheckFailure(commaText + value);
   }
 }
 
@@ -30,7 +29,7 @@ void KeldrinStateData::parse(const char* text, size_t length) {
   reset();
   std::string errorText;
   if (parseStateData(*this, text, length, errorText) != 0) {
-    throw X_Exception(8, 0, "Error - Error parsing state data: " + errorText);
+    raiseCheckFailure("Error - Error parsing state data: " + errorText);
   }
 }
 
