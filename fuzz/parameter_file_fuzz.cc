@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,8 +34,8 @@ std::string scratchFile() {
 }
 
 // Reads every ChannelDefinition as the load does; the text of the error that
-// would end the load, if any. `textFile`: the file holds no NUL byte.
-std::optional<std::string> loadError(const std::string& path, bool textFile) {
+// would end the load, if any.
+std::optional<std::string> loadError(const std::string& path) {
   std::optional<std::string> firstError;
   try {
     X_ArgumentParser parameterFile = parameterParser();
@@ -55,10 +54,8 @@ std::optional<std::string> loadError(const std::string& path, bool textFile) {
         readBack.parse(message.data(), message.size());
         if (readBack.format() != message) std::abort();
         // keldrin export writes every message a load puts back as a
-        // definition that puts it again. A NUL byte ends a text value after
-        // the blanks around it were trimmed, so it can leave a blank at the
-        // value's end that no text file can spell.
-        if (textFile && exportChannel(channel, message, kQueueManagerName).lines.empty()) {
+        // definition that puts it again.
+        if (exportChannel(channel, message, kQueueManagerName).lines.empty()) {
           std::abort();
         }
       } catch (const X_Exception& error) {
@@ -81,8 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fwrite(data, 1, size, file);
   std::fclose(file);
 
-  const std::optional<std::string> error =
-      loadError(path, std::memchr(data, '\0', size) == nullptr);
+  const std::optional<std::string> error = loadError(path);
   const ParameterFileCheck check = checkParameterFile(path, kQueueManagerName);
   if (error.has_value() != (check.errorCount() > 0)) std::abort();
   for (const Diagnostic& diagnostic : check.diagnostics) {

@@ -170,9 +170,11 @@ ParameterFileCheck checkParameterFile(const std::string& fileName,
   try {
     readParameterFile(file, fileName, &places, &step);
   } catch (const X_Exception& unread) {
-    // A file that does not load is a fault of the file as a whole; one that
-    // does not pair ends in a name without a value.
-    const int line = step == ReadingStep::kTokens ? 0 : places.lineOf(places.tokenStarts.back());
+    // A file that does not load is a fault of the file as a whole, unless
+    // the fault is a NUL byte, which has a line; one that does not pair ends
+    // in a name without a value.
+    const int line =
+        step == ReadingStep::kTokens ? places.nulLine : places.lineOf(places.tokenStarts.back());
     checker.add(line, true, unread.text());
     return result;
   }

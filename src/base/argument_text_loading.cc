@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "base/x_exception.h"
 
@@ -33,6 +34,8 @@ class CommentFilter {
   void feed(const char* data, size_t size) {
     for (size_t i = 0; i < size; ++i) {
       char c = data[i];
+      if (c == '\0' && firstNulLine_ == 0) firstNulLine_ = line_;
+      if (c == '\n') ++line_;
       if (isWhiteSpace(c)) {
         if (c == '\n' || c == '\r') {
           inComment_ = false;
@@ -49,6 +52,8 @@ class CommentFilter {
   }
 
   std::string& text() { return text_; }
+  // The line, counted from 1, of the first NUL byte fed; 0 while none was.
+  int firstNulLine() const { return firstNulLine_; }
 
  private:
   char commentChar_;
@@ -56,6 +61,8 @@ class CommentFilter {
   std::vector<size_t>* lineStarts_;
   bool inComment_ = false;
   bool atLineStart_ = true;
+  int line_ = 1;
+  int firstNulLine_ = 0;
   std::string text_;
 };
 
@@ -76,7 +83,7 @@ size_t textOffsetOf(const std::vector<CutAnchor>& anchors, size_t cutOffset) {
 }
 
 std::string readFileText(const std::string& fileName, char commentChar, bool commentsEnabled,
-                         std::vector<size_t>* lineStarts) {
+                         std::vector<size_t>* lineStarts, int* nulLine) {
   FileHandle file(std::fopen(fileName.c_str(), "rb"));
   if (!file) {
     raiseCheckFailure("Error: file " + fileName + " could not be opened", kFileLoadLocation);
@@ -86,6 +93,16 @@ std::string readFileText(const std::string& fileName, char commentChar, bool com
   size_t count;
   while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
     filter.feed(buffer, count);
+    // A parameter file is text. Past a NUL byte a value would be one text
+    // in the lines printed and a shorter one wherever it goes as a C string,
+    // so the run would not do what it says.
+    if (filter.firstNulLine() != 0) {
+      if (nulLine) *nulLine = filter.firstNulLine();
+      raiseCheckFailure("Error - Parameter file " + fileName +
+                            " is not text: it holds a NUL byte on line " +
+                            std::to_string(filter.firstNulLine()),
+                        kFileLoadLocation);
+    }
   }
   // A directory opens like a file here but fails on the first read.
   if (std::ferror(file.get()) || !std::feof(file.get())) {
@@ -157,7 +174,8 @@ void internalFileLoad(const std::string& fileName, const std::optional<std::stri
                       char commentChar, bool commentsEnabled, char quoteChar,
                       std::vector<std::string>& tokens, TokenPlaces* places) {
   const std::string text =
-      readFileText(fileName, commentChar, commentsEnabled, places ? &places->lineStarts : nullptr);
+      readFileText(fileName, commentChar, commentsEnabled, places ? &places->lineStarts : nullptr,
+                   places ? &places->nulLine : nullptr);
   std::vector<size_t>* starts = places ? &places->tokenStarts : nullptr;
   if (!splitKeyword) {
     internalLoadFromString(text, tokens, quoteChar, starts);

@@ -20,7 +20,7 @@ inline constexpr char kBlockWrappingChar = '\x01';
 // a split keyword, cuts the text into keyword, block, keyword, block, ... .
 // Appends the tokens to `tokens` and, given `places`, where each of them and
 // each line starts; raises X_Exception when the file cannot be opened or
-// read, or holds no keyword.
+// read, holds a NUL byte (its line in `places`), or holds no keyword.
 void internalFileLoad(const std::string& fileName, const std::optional<std::string>& splitKeyword,
                       char commentChar, bool commentsEnabled, char quoteChar,
                       std::vector<std::string>& tokens, TokenPlaces* places = nullptr);

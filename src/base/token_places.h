@@ -11,6 +11,8 @@ struct TokenPlaces {
   std::vector<size_t> tokenStarts;
   // The offsets at which the second, third, ... line of the file begins.
   std::vector<size_t> lineStarts;
+  // The line of the first NUL byte when the reading stopped at one, else 0.
+  int nulLine = 0;
 
   // The line, counted from 1, that holds the character at `offset`.
   int lineOf(size_t offset) const;

@@ -54,8 +54,15 @@ void X_ArgumentParser::loadFromFile(const std::string& fileName,
   // read and cut.
   std::vector<std::string> loaded;
   TokenPlaces loadedPlaces;
-  internalFileLoad(fileName, splitKeyword, commentChar_, commentsEnabled_, quoteChar_, loaded,
-                   places ? &loadedPlaces : nullptr);
+  try {
+    internalFileLoad(fileName, splitKeyword, commentChar_, commentsEnabled_, quoteChar_, loaded,
+                     places ? &loadedPlaces : nullptr);
+  } catch (const X_Exception&) {
+    // The line of the NUL byte a reading stopped at is the one place a
+    // failure names.
+    if (places) places->nulLine = loadedPlaces.nulLine;
+    throw;
+  }
   appendAll(tokens_, std::move(loaded));
   if (places) *places = std::move(loadedPlaces);
 }

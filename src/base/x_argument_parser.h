@@ -22,7 +22,7 @@ class X_ArgumentParser {
   // Reads a file, drops comments, normalises white space and, with a split
   // keyword, cuts the text into one block per keyword; appends the tokens.
   // Given `places`, fills it with where these tokens and the file's lines
-  // start.
+  // start; on a failure at a NUL byte, with that byte's line only.
   void loadFromFile(const std::string& fileName, const std::optional<std::string>& splitKeyword,
                     TokenPlaces* places = nullptr);
   // Cuts a text into tokens with the parser's quote character; appends them.

@@ -112,6 +112,13 @@ trailing.txt:3: error: Error: invalid number of arguments (incomplete name value
 clean.txt: 2 channel definitions, no problems
 exit 1
 
+# A NUL byte is an error at the line of the first one, as the load reports it.
+$ printf 'ChannelParameters: ServerConnChannel CH1\n# a \000 in a comment\n MaxConnections x\000\n' > nul.txt
+> keldrin check nul.txt clean.txt
+nul.txt:2: error: Error - Parameter file nul.txt is not text: it holds a NUL byte on line 2
+clean.txt: 2 channel definitions, no problems
+exit 1
+
 # Channel names the queue manager would refuse only when the load reaches it.
 $ printf 'ChannelParameters: ServerConnChannel CHANNEL.NAME.OF.FORTY.ONE.CHARACTERS.LONG MaxConnections 5\nChannelParameters: ServerConnChannel "X,Y" MaxConnections 5 EventFlag Mq EventQueue ""\n' > names.txt
 > keldrin check names.txt

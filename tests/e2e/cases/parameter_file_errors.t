@@ -21,6 +21,19 @@ dazudezuviv v1.0.1
 Ended with error: X_ArgumentParser::internalFileLoad Code=8  SubCode=0  Text=Error - Parameter file empty.txt is empty
 exit 1
 
+# A parameter file is text: a NUL byte anywhere, in a comment too, ends the
+# run with the line of the first one, before the channels before it are read.
+$ printf 'ChannelParameters: ServerConnChannel C\000D MaxConnections 1' > nul.txt
+> dazudezuviv -l -pf nul.txt -qm NOSUCH.QM
+dazudezuviv v1.0.1
+Ended with error: X_ArgumentParser::internalFileLoad Code=8  SubCode=0  Text=Error - Parameter file nul.txt is not text: it holds a NUL byte on line 1
+exit 1
+$ printf 'ChannelParameters: ServerConnChannel CH1 MaxConnections 1\r\n# a \000 in a comment\nChannelParameters: ServerConnChannel CH2\000 MaxConnections 1\n' > nul-comment.txt
+> dazudezuviv -l -pf nul-comment.txt -qm NOSUCH.QM
+dazudezuviv v1.0.1
+Ended with error: X_ArgumentParser::internalFileLoad Code=8  SubCode=0  Text=Error - Parameter file nul-comment.txt is not text: it holds a NUL byte on line 2
+exit 1
+
 # A keyword followed at once by another gives a ChannelDefinition without
 # tokens, which fails when the load reaches it.
 $ lqm create QM1 --default
