@@ -40,6 +40,7 @@ bool MqQueue::finish(int32_t reason) {
 bool MqQueue::open() {
   // The handle is let go whatever the close says; the open's reason counts.
   static_cast<void>(close());
+  openedName_.clear();
   MQOD descriptor = MQOD_DEFAULT;
   // A name longer than the interface's field names no queue there is.
   if (!fillField(descriptor.ObjectName, sizeof descriptor.ObjectName, name_)) {
@@ -54,6 +55,7 @@ bool MqQueue::open() {
   connection_->functions().open(connection_->handle(), &descriptor, openOptions_, &object_,
                                 &completion, &reason);
   if (reason != 0 && completion == MQCC_FAILED) object_ = kNoObject;
+  if (reason == 0) openedName_ = fieldText(descriptor.ObjectName, sizeof descriptor.ObjectName);
   return finish(reason);
 }
 

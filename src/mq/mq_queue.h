@@ -34,6 +34,10 @@ class MqQueue {
   [[nodiscard]] bool put(MqMessage& message, const MqPutOptions& options);
 
   int32_t reasonCode() const { return reason_; }
+  // After a successful open, the name of the queue the object is open on, as
+  // the queue manager reports it: for a model queue opened with a dynamic
+  // name, the queue it created; for any other queue, the name asked for.
+  const std::string& openedName() const { return openedName_; }
 
  private:
   // The interface's unusable object handle.
@@ -44,6 +48,7 @@ class MqQueue {
   QueueManagerConnection* connection_;
   std::string name_;
   std::string dynamicName_;
+  std::string openedName_;
   int32_t openOptions_ = 0;
   int32_t object_ = kNoObject;
   int32_t reason_ = 0;

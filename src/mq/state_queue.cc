@@ -69,6 +69,16 @@ void StateQueue::createFromModelQueue() {
     raiseCheckFailure("MQOpen for model queue " + modelQueueName_ + " failed with reason " +
                       reasonText(queue.reasonCode()));
   }
+  // A queue that is not a model ignores the dynamic name and opens itself:
+  // the load would clear it and put the channel's message there, and every
+  // later run would find the state queue missing again.
+  if (queue.openedName() != queueName_) {
+    const std::string opened = queue.openedName();
+    // The error to report is the model queue's, whatever the close says.
+    static_cast<void>(queue.close());
+    raiseCheckFailure("Error - " + modelQueueName_ +
+                      " is not a model queue: the open returned queue " + opened);
+  }
   printLine("Queue " + queueName_ + " did not exist and has been created");
 }
 

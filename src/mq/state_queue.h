@@ -45,6 +45,8 @@ class StateQueue {
 
   // True when an existing queue is open. False when the queue did not exist
   // and has been created from the model queue (it is then open and empty).
+  // A model queue that opens as a queue of another name is no model: that
+  // queue is closed and the open raises.
   // An open that finds the queue in use is retried up to
   // `maxNumberOfInUseAttempts` times, each after a pause of kInUsePause.
   bool openStateQueue(int32_t maxNumberOfInUseAttempts);

@@ -42,13 +42,17 @@ void disc(PMQHCONN hconn, PMQLONG completion, PMQLONG reason) {
 
 void open(MQHCONN, PMQVOID descriptor, MQLONG options, PMQHOBJ hobj, PMQLONG completion,
           PMQLONG reason) {
-  const auto* od = static_cast<const MQOD*>(descriptor);
+  auto* od = static_cast<MQOD*>(descriptor);
   current->calls.push_back("MQOPEN " + name(od->ObjectName) + " " + std::to_string(options));
   MQLONG code = 0;
   if (od->ObjectType == MQOT_Q_MGR) {
     code = 0;
   } else if (name(od->ObjectName) == "KELDRIN.MODEL.QUEUE") {
     code = current->modelOpenReason;
+    // A model answers with the name of the queue it created.
+    if (code == 0 && !current->modelIsLocalQueue) {
+      std::memcpy(od->ObjectName, od->DynamicQName, sizeof od->ObjectName);
+    }
   } else if (!current->openReasons.empty()) {
     code = current->openReasons.front();
     current->openReasons.pop_front();

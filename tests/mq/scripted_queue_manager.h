@@ -21,6 +21,8 @@ struct ScriptedQueueManager {
   // Reasons of the successive opens of the state queue; 0 once used up.
   std::deque<MQLONG> openReasons;
   MQLONG modelOpenReason = 0;
+  // KELDRIN.MODEL.QUEUE is a local queue: its open ignores the dynamic name.
+  bool modelIsLocalQueue = false;
   MQLONG putReason = 0;
   MQLONG commitReason = 0;
   // The get that answers 2009 (connection broken), counted from 1; 0: none.

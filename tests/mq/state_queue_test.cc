@@ -132,6 +132,27 @@ TEST_F(StateQueueTest, AFailureInTheUnitOfWorkIsBackedOutBeforeTheDisconnect) {
   }
 }
 
+// A local queue where the model should be opens itself whatever the dynamic
+// name: neither the load nor the display may take it for the new state queue.
+TEST_F(StateQueueTest, AModelQueueThatOpensItselfIsClosedAtOnceAndNothingIsPut) {
+  for (const int32_t mode : {StateQueue::kOpenForLoad, StateQueue::kOpenForDisplay}) {
+    SCOPED_TRACE(mode);
+    script_.calls.clear();
+    script_.modelIsLocalQueue = true;
+    script_.openReasons = {MQRC_UNKNOWN_OBJECT_NAME};
+    stateQueue_.setOpenMode(mode);
+    testing::internal::CaptureStdout();
+    const std::string text = failureText([&] { stateQueue_.openStateQueue(0); });
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(text,
+              "Error - KELDRIN.MODEL.QUEUE is not a model queue: the open returned queue "
+              "KELDRIN.MODEL.QUEUE");
+    ASSERT_FALSE(script_.calls.empty());
+    EXPECT_EQ(script_.calls.back(), "MQCLOSE");
+    EXPECT_EQ(count("MQOPEN KELDRIN.MODEL.QUEUE 20"), 1);
+  }
+}
+
 TEST_F(StateQueueTest, AMessageLongerThanTheFirstBufferIsReadWholeAndCleared) {
   const std::string large(10000, 'x');
   script_.messages = {{"BCH1", large}, {"VCH1", large + "y"}};
