@@ -37,10 +37,13 @@ int reportFailures(const std::function<int()>& operation) {
 
 int runProgram(int argc, const char* const* argv) {
   printLine(kBanner);
-  if (argc < 2 || std::string_view(argv[1]) == "?") {
+  const std::string_view first = argc < 2 ? std::string_view() : argv[1];
+  if (argc < 2 || first == "?" || first == "--help") {
     printUsage();
     return kExitSuccess;
   }
+  // The banner just printed is the version.
+  if (first == "--version") return kExitSuccess;
   // The objects outlive the report of a failure; when they go, whatever the
   // failed run left uncommitted is backed out.
   ProcessObjects objects;

@@ -85,10 +85,16 @@ void readChannelName(SettingsReader& reader, std::string& channelName) {
 void readLogFile(SettingsReader& reader, const std::string& queueManagerName,
                  const std::string& channelName, KeldrinStateData& record) {
   const std::optional<std::string> name = reader.parameter("LogFileName");
-  // The default name is made of the channel's, so that is where its faults lie.
-  reader.store(name ? "LogFileName" : "ServerConnChannel", [&] {
-    record.setLogFileName(name.value_or(defaultLogFileName(queueManagerName, channelName)));
-  });
+  // The default name is made of the channel's, so that is where its faults
+  // lie, and a comma is one the user wrote in the channel name.
+  if (!name && channelName.find(',') != std::string::npos) {
+    reader.fail("ServerConnChannel",
+                "Error - ServerConnChannel value must not contain a comma: " + channelName);
+  } else {
+    reader.store(name ? "LogFileName" : "ServerConnChannel", [&] {
+      record.setLogFileName(name.value_or(defaultLogFileName(queueManagerName, channelName)));
+    });
+  }
   const std::optional<std::string> directory = reader.parameter("LogFileDirectory");
   reader.store("LogFileDirectory",
                [&] { record.setLogFileDirectory(directory.value_or(kDefaultLogFileDirectory)); });

@@ -43,7 +43,8 @@ while IFS='|' read -r line expected; do
     status=1
   fi
 done <<'CASES'
-dazudezuviv |-? -d -l
+dazudezuviv |--help --version -? -d -l
+dazudezuviv -qm QM.ONE |-? -d -l
 dazudezuviv -l |-pf -qm -s
 dazudezuviv -L -|-pf -qm -s
 dazudezuviv -d |-q -qm -sc

@@ -287,6 +287,21 @@ Processing ChannelDefinition 1 ...
 
 Ended with error: Code=8  SubCode=0  Text=Error - LogFileName value must not contain a comma: a,b.log
 exit 1
+file p19a.txt
+ChannelParameters: ServerConnChannel A,B MaxConnections 5
+end
+> dazudezuviv -l -pf p19a.txt
+dazudezuviv v1.0.1
+Load State Queues
+
+QMgr is QM1
+1 ChannelDefinitions will be processed
+
+*******************************************************
+Processing ChannelDefinition 1 ...
+
+Ended with error: Code=8  SubCode=0  Text=Error - ServerConnChannel value must not contain a comma: A,B
+exit 1
 file p20.txt
 ChannelParameters: ServerConnChannel CH1 MaxConnections 5 LogFileDirectory ddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd
 end

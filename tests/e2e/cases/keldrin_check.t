@@ -124,9 +124,19 @@ $ printf 'ChannelParameters: ServerConnChannel CHANNEL.NAME.OF.FORTY.ONE.CHARACT
 > keldrin check names.txt
 names.txt:1: warning: State queue KELDRIN.CHANNEL.NAME.OF.FORTY.ONE.CHARACTERS.LONG is not a valid queue name: it is 49 characters long, more than 48
 names.txt:2: warning: State queue KELDRIN.X,Y is not a valid queue name: it holds characters other than A-Z a-z 0-9 . / _ %
-names.txt:2: error: Error - LogFileName value must not contain a comma: KELDRIN..X,Y.LOG
+names.txt:2: error: Error - ServerConnChannel value must not contain a comma: X,Y
 names.txt:2: warning: EventQueue  is not a valid queue name: it is empty
 names.txt: 2 channel definitions, 1 error, 3 warnings
+exit 1
+file comma.txt
+ChannelParameters:
+   ServerConnChannel A,B
+   MaxConnections    5
+end
+> keldrin check comma.txt
+comma.txt:2: warning: State queue KELDRIN.A,B is not a valid queue name: it holds characters other than A-Z a-z 0-9 . / _ %
+comma.txt:2: error: Error - ServerConnChannel value must not contain a comma: A,B
+comma.txt: 1 channel definition, 1 error, 1 warning
 exit 1
 
 # A wrong command line exits with 2.

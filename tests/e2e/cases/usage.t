@@ -24,3 +24,16 @@ This program loads and displays the State queue messages used by the keldrin sec
 Syntax for load: keldrinutil -l  -pf ParameterFile <-qm QmgrName>  <-s>
 Syntax for display: keldrinutil -d  -sc ChannelName <-qm QmgrName>  <-q QueueName>
 exit 0
+
+# --help as the first argument is "-?"; --version prints the banner alone.
+> dazudezuviv --help
+dazudezuviv v1.0.1
+dazudezuviv v1.0.1
+This program loads and displays the State queue messages used by the keldrin security exit
+
+Syntax for load: keldrinutil -l  -pf ParameterFile <-qm QmgrName>  <-s>
+Syntax for display: keldrinutil -d  -sc ChannelName <-qm QmgrName>  <-q QueueName>
+exit 0
+> dazudezuviv --version
+dazudezuviv v1.0.1
+exit 0
