@@ -125,7 +125,13 @@ TEST_F(DataRootSafetyTest, ADataRootThatIsAFileIsAnError) {
 TEST_F(DataRootSafetyTest, ALockFileOfAnotherUserLocksNoOneOutAndNoAccessIsSaid) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
   constexpr uid_t kNobody = 65534;
+  constexpr int kUnreachable = 98;
   defineQueue("NEW");
+  // The build tree may lie where the other user cannot go (a checkout in a
+  // private home directory): that user runs a copy in the data root.
+  const fs::path lqm = root_ / "lqm";
+  fs::copy_file(LQM_BIN, lqm);
+  ASSERT_EQ(::chmod(lqm.c_str(), 0755), 0);
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root_)) {
     ASSERT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
   }
@@ -138,8 +144,9 @@ TEST_F(DataRootSafetyTest, ALockFileOfAnotherUserLocksNoOneOutAndNoAccessIsSaid)
   pid_t child = ::fork();
   if (child == 0) {
     if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(99);
+    if (::access(lqm.c_str(), X_OK) != 0) ::_exit(kUnreachable);
     if (openForInput() != MQRC_NONE) ::_exit(1);
-    CommandResult refused = runLqm({"clear", "NEW"});
+    CommandResult refused = runProgram({lqm.string(), "clear", "NEW"});
     if (refused.status != 1) ::_exit(2);
     if (refused.err.find("Permission denied") == std::string::npos) ::_exit(3);
     if (refused.err.find("in use") != std::string::npos) ::_exit(4);
@@ -148,6 +155,10 @@ TEST_F(DataRootSafetyTest, ALockFileOfAnotherUserLocksNoOneOutAndNoAccessIsSaid)
   int status = 0;
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status)) << status;
+  if (WEXITSTATUS(status) == kUnreachable) {
+    GTEST_SKIP() << "user " << kNobody << " cannot reach " << lqm
+                 << ": the temporary directory lies where that user cannot go";
+  }
   EXPECT_EQ(WEXITSTATUS(status), 0) << "see the child's steps";
 }
 

@@ -37,15 +37,17 @@ struct Pipe {
 };
 
 // Forks `argv` with standard input from /dev/null and standard output and
-// error on the given descriptors (-1: /dev/null).
+// error on the given descriptors (-1: /dev/null); with `ownGroup`, as the
+// leader of a process group of its own.
 pid_t spawn(const std::vector<std::string>& argv, const std::string& directory, int outFd,
-            int errFd) {
+            int errFd, bool ownGroup = false) {
   std::vector<char*> args;
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
+    if (ownGroup) setpgid(0, 0);
     const int devNull = open("/dev/null", O_RDWR);
     dup2(devNull, 0);
     dup2(outFd >= 0 ? outFd : devNull, 1);
@@ -54,6 +56,8 @@ pid_t spawn(const std::vector<std::string>& argv, const std::string& directory, 
     execv(args[0], args.data());
     _exit(127);
   }
+  // Set on both sides, so that the group exists whichever runs first.
+  if (ownGroup) setpgid(pid, pid);
   return pid;
 }
 
@@ -111,7 +115,9 @@ CommandResult runShell(const std::string& command, const std::string& directory)
 BackgroundCommand::BackgroundCommand(const std::vector<std::string>& argv,
                                      const std::string& directory, const std::string& readyLine) {
   Pipe out;
-  pid_ = spawn(argv, directory, out.write, 2);
+  // A group of its own, so that a kill reaches whatever it started too: a
+  // child left running would hold the output pipe of the test open.
+  pid_ = spawn(argv, directory, out.write, 2, true);
   out.closeWrite();
   output_ = out.read;
   out.read = -1;
@@ -140,7 +146,7 @@ BackgroundCommand::~BackgroundCommand() {
 
 void BackgroundCommand::kill() {
   if (pid_ > 0) {
-    ::kill(pid_, SIGKILL);
+    ::kill(-pid_, SIGKILL);
     waitProgram(pid_);
   }
   if (output_ >= 0) close(output_);

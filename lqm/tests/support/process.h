@@ -26,8 +26,8 @@ pid_t startProgram(const std::vector<std::string>& argv);
 // Waits for a child; its exit status, or 128 + signal.
 int waitProgram(pid_t pid);
 
-// A program left running until it is killed: started, then read until it
-// prints a line equal to `readyLine` or ends.
+// A program left running until it is killed: started in a process group of
+// its own, then read until it prints a line equal to `readyLine` or ends.
 class BackgroundCommand {
  public:
   BackgroundCommand(const std::vector<std::string>& argv, const std::string& directory,
@@ -41,7 +41,7 @@ class BackgroundCommand {
 
   // It printed the ready line (and so was still running then).
   bool ready() const { return ready_; }
-  void kill();  // SIGKILL and reap, if still running
+  void kill();  // SIGKILL to its whole process group and reap, if still running
 
  private:
   pid_t pid_ = -1;
