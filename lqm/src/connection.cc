@@ -310,6 +310,18 @@ Status Connection::currentDepth(const OpenQueue& queue, int32_t* depth) {
   return Status::Ok();
 }
 
+Status Connection::setInhibited(const OpenQueue& queue, std::optional<bool> getInhibited,
+                                std::optional<bool> putInhibited) {
+  return transact(/*durable=*/true, [&]() -> Status {
+    std::optional<QueueDefinition> definition;
+    if (Status s = store_.findQueue(queue.queue, &definition); !s.ok()) return s;
+    if (!definition) return unknownQueue(queue.queue);
+    definition->getInhibited = getInhibited.value_or(definition->getInhibited);
+    definition->putInhibited = putInhibited.value_or(definition->putInhibited);
+    return store_.alterQueue(*definition);
+  });
+}
+
 Status Connection::put(OpenQueue& queue, Message& message, const PutMessageOptions& options) {
   if (!(queue.options & MQOO_OUTPUT)) {
     return Status::Error(MQRC_NOT_OPEN_FOR_OUTPUT, "queue " + queue.queue + " not open for output");

@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,8 @@ class Connection {
   Status get(OpenQueue& queue, Message& message, const GetMessageOptions& options);
   Status put(OpenQueue& queue, Message& message, const PutMessageOptions& options);
   Status currentDepth(const OpenQueue& queue, int32_t* depth);
+  Status setInhibited(const OpenQueue& queue, std::optional<bool> getInhibited,
+                      std::optional<bool> putInhibited);
 
   Status commit();
   Status backout();

@@ -116,6 +116,14 @@ bool Queue::currentDepth(int32_t* depth) {
   return impl_->finish(connection->currentDepth(*queue, depth));
 }
 
+bool Queue::setInhibited(std::optional<bool> getInhibited, std::optional<bool> putInhibited) {
+  Connection* connection = impl_->connection();
+  if (connection == nullptr) return impl_->finish(notConnected());
+  std::shared_ptr<OpenQueue> queue = impl_->current();
+  if (!queue) return impl_->finish(Status::Error(MQRC_HOBJ_ERROR, "not open"));
+  return impl_->finish(connection->setInhibited(*queue, getInhibited, putInhibited));
+}
+
 int32_t Queue::reasonCode() const {
   return impl_->reason;
 }

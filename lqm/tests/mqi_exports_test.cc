@@ -1,4 +1,4 @@
-// The interface library exports the ten functions of the interface and no
+// The interface library exports every function of the interface and no
 // other symbol: nothing of lqm, of C++ or of the libraries it links.
 #include <gtest/gtest.h>
 #include <stdio.h>
@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(MqiExportsTest, TheLibraryExportsExactlyTheTenFunctions) {
+TEST(MqiExportsTest, TheLibraryExportsExactlyTheInterfaceFunctions) {
   std::string command = std::string("nm -D --defined-only ") + LQM_MQI_LIBRARY;
   FILE* pipe = ::popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
@@ -23,8 +23,11 @@ TEST(MqiExportsTest, TheLibraryExportsExactlyTheTenFunctions) {
   for (std::string line; std::getline(lines, line);) {
     exported.insert(line.substr(line.find_last_of(' ') + 1));
   }
-  EXPECT_EQ(exported, (std::set<std::string>{"MQBACK", "MQCLOSE", "MQCMIT", "MQCONN", "MQCONNX",
-                                             "MQDISC", "MQGET", "MQINQ", "MQOPEN", "MQPUT"}))
+  EXPECT_EQ(exported, (std::set<std::string>{
+                          "MQBACK",  "MQBEGIN", "MQBUFMH", "MQCB",   "MQCLOSE", "MQCMIT",  "MQCONN",
+                          "MQCONNX", "MQCRTMH", "MQCTL",   "MQDISC", "MQDLTMH", "MQDLTMP", "MQGET",
+                          "MQINQ",   "MQINQMP", "MQMHBUF", "MQOPEN", "MQPUT",   "MQPUT1",  "MQSET",
+                          "MQSETMP", "MQSTAT",  "MQSUB",   "MQSUBRQ"}))
       << listing;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,9 @@ class Queue {
   // The depth as this connection sees it: committed messages plus its unit
   // of work's puts, less its gets. MQRC_HOBJ_ERROR when not open.
   bool currentDepth(int32_t* depth);
+  // Inhibits or allows gets and puts on the queue, for everyone; a flag not
+  // given stays as it is. MQRC_HOBJ_ERROR when not open.
+  bool setInhibited(std::optional<bool> getInhibited, std::optional<bool> putInhibited);
 
   int32_t reasonCode() const;
   // What went wrong in the last operation, for people (the cause and the

@@ -10,7 +10,7 @@
 #include "handle_table.h"
 #include "reason.h"
 
-// The ten functions are the only names this library exports.
+// The interface's functions are the only names this library exports.
 #define LQM_MQI_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace lqm::mqi {

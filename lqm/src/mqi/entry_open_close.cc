@@ -5,6 +5,7 @@
 
 #include "call.h"
 #include "object_descriptor.h"
+#include "open_close.h"
 
 namespace lqm::mqi {
 namespace {
@@ -19,7 +20,9 @@ MQLONG lqmOpenOptions(MQLONG options) {
   return known;
 }
 
-MQLONG open(MQHCONN hconn, PMQVOID od, MQLONG options, PMQHOBJ hobj) {
+}  // namespace
+
+MQLONG openObject(MQHCONN hconn, PMQVOID od, MQLONG options, PMQHOBJ hobj) {
   ConnectionEntry* connection = handleTable().connection(hconn);
   if (connection == nullptr) return MQRC_HCONN_ERROR;
   if (hobj == nullptr) return MQRC_HOBJ_ERROR;
@@ -59,7 +62,7 @@ MQLONG open(MQHCONN hconn, PMQVOID od, MQLONG options, PMQHOBJ hobj) {
   return MQRC_NONE;
 }
 
-MQLONG close(MQHCONN hconn, PMQHOBJ hobj, MQLONG options) {
+MQLONG closeObject(MQHCONN hconn, PMQHOBJ hobj, MQLONG options) {
   if (hobj == nullptr) {
     return handleTable().connection(hconn) ? MQRC_HOBJ_ERROR : MQRC_HCONN_ERROR;
   }
@@ -74,7 +77,6 @@ MQLONG close(MQHCONN hconn, PMQHOBJ hobj, MQLONG options) {
   return MQRC_NONE;
 }
 
-}  // namespace
 }  // namespace lqm::mqi
 
 using lqm::mqi::runConnectionCall;
@@ -82,10 +84,11 @@ using lqm::mqi::runConnectionCall;
 LQM_MQI_EXPORT void MQOPEN(MQHCONN Hconn, PMQVOID ObjDesc, MQLONG Options, PMQHOBJ Hobj,
                            PMQLONG CompCode, PMQLONG Reason) {
   runConnectionCall(Hconn, CompCode, Reason,
-                    [&] { return lqm::mqi::open(Hconn, ObjDesc, Options, Hobj); });
+                    [&] { return lqm::mqi::openObject(Hconn, ObjDesc, Options, Hobj); });
 }
 
 LQM_MQI_EXPORT void MQCLOSE(MQHCONN Hconn, PMQHOBJ Hobj, MQLONG Options, PMQLONG CompCode,
                             PMQLONG Reason) {
-  runConnectionCall(Hconn, CompCode, Reason, [&] { return lqm::mqi::close(Hconn, Hobj, Options); });
+  runConnectionCall(Hconn, CompCode, Reason,
+                    [&] { return lqm::mqi::closeObject(Hconn, Hobj, Options); });
 }

@@ -1,6 +1,7 @@
-// MQPUT.
+// MQPUT and MQPUT1.
 #include "call.h"
 #include "message_descriptor.h"
+#include "open_close.h"
 #include "put_message_options.h"
 
 namespace lqm::mqi {
@@ -35,6 +36,20 @@ MQLONG put(MQHCONN hconn, MQHOBJ hobj, PMQVOID md, PMQVOID pmo, MQLONG bufferLen
   return MQRC_NONE;
 }
 
+// Open for output, put, close: the put's options and syncpoint rules hold
+// as for MQPUT, and the queue is closed whatever the put answered.
+MQLONG putOnce(MQHCONN hconn, PMQVOID od, PMQVOID md, PMQVOID pmo, MQLONG bufferLength,
+               PMQVOID buffer) {
+  // Checked before the open, which may create a queue from a model.
+  if (messageDescriptorVersion(md) == 0) return MQRC_MD_ERROR;
+  if (putOptionsVersion(pmo) == 0) return MQRC_PMO_ERROR;
+  MQHOBJ hobj = MQHO_UNUSABLE_HOBJ;
+  if (MQLONG reason = openObject(hconn, od, MQOO_OUTPUT, &hobj)) return reason;
+  MQLONG reason = put(hconn, hobj, md, pmo, bufferLength, buffer);
+  MQLONG closed = closeObject(hconn, &hobj, MQCO_NONE);
+  return reason != MQRC_NONE ? reason : closed;
+}
+
 }  // namespace
 }  // namespace lqm::mqi
 
@@ -42,5 +57,12 @@ LQM_MQI_EXPORT void MQPUT(MQHCONN Hconn, MQHOBJ Hobj, PMQVOID MsgDesc, PMQVOID P
                           MQLONG BufferLength, PMQVOID Buffer, PMQLONG CompCode, PMQLONG Reason) {
   lqm::mqi::runConnectionCall(Hconn, CompCode, Reason, [&] {
     return lqm::mqi::put(Hconn, Hobj, MsgDesc, PutMsgOpts, BufferLength, Buffer);
+  });
+}
+
+LQM_MQI_EXPORT void MQPUT1(MQHCONN Hconn, PMQVOID ObjDesc, PMQVOID MsgDesc, PMQVOID PutMsgOpts,
+                           MQLONG BufferLength, PMQVOID Buffer, PMQLONG CompCode, PMQLONG Reason) {
+  lqm::mqi::runConnectionCall(Hconn, CompCode, Reason, [&] {
+    return lqm::mqi::putOnce(Hconn, ObjDesc, MsgDesc, PutMsgOpts, BufferLength, Buffer);
   });
 }

@@ -1,7 +1,7 @@
 /*
  * The platform's procedural message-queue interface: its types, the fixed
- * structures with their default values, the constants in use, and the ten
- * functions. Usable from C and C++. Offsets are those of 64-bit Linux; the
+ * structures with their default values, the constants in use, and every
+ * function of the interface. Usable from C and C++. Offsets are those of 64-bit Linux; the
  * assertions at the end hold the layout to them.
  */
 #ifndef MQI_MQI_H
@@ -28,6 +28,7 @@ typedef MQCHAR* PMQCHAR;
 typedef MQLONG* PMQLONG;
 typedef MQHCONN* PMQHCONN;
 typedef MQHOBJ* PMQHOBJ;
+typedef MQHMSG* PMQHMSG;
 typedef void* PMQVOID;
 
 /* Lengths. */
@@ -68,6 +69,7 @@ typedef void* PMQVOID;
 #define MQRC_NOT_OPEN_FOR_INPUT 2037
 #define MQRC_NOT_OPEN_FOR_INQUIRE 2038
 #define MQRC_NOT_OPEN_FOR_OUTPUT 2039
+#define MQRC_NOT_OPEN_FOR_SET 2040
 #define MQRC_OBJECT_IN_USE 2042
 #define MQRC_OBJECT_TYPE_ERROR 2043
 #define MQRC_OD_ERROR 2044
@@ -88,18 +90,25 @@ typedef void* PMQVOID;
 #define MQRC_WAIT_INTERVAL_ERROR 2090
 #define MQRC_OBJECT_ALREADY_EXISTS 2100
 #define MQRC_ANOTHER_Q_MGR_CONNECTED 2103
+#define MQRC_NO_EXTERNAL_PARTICIPANTS 2121
+#define MQRC_BO_ERROR 2134
 #define MQRC_CNO_ERROR 2139
 #define MQRC_PMO_ERROR 2173
 #define MQRC_GMO_ERROR 2186
 #define MQRC_STORAGE_MEDIUM_FULL 2192
 #define MQRC_UNEXPECTED_ERROR 2195
 #define MQRC_CALL_IN_PROGRESS 2219
+#define MQRC_FUNCTION_NOT_SUPPORTED 2298
+#define MQRC_STS_ERROR 2426
+#define MQRC_STAT_TYPE_ERROR 2430
 
 /* Handles. */
 #define MQHC_DEF_HCONN 0
 #define MQHC_UNUSABLE_HCONN (-1)
 #define MQHO_NONE 0
 #define MQHO_UNUSABLE_HOBJ (-1)
+#define MQHM_NONE 0
+#define MQHM_UNUSABLE_HMSG (-1)
 
 /* Object types. */
 #define MQOT_Q 1
@@ -112,6 +121,7 @@ typedef void* PMQVOID;
 #define MQOO_BROWSE 0x8
 #define MQOO_OUTPUT 0x10
 #define MQOO_INQUIRE 0x20
+#define MQOO_SET 0x40
 #define MQOO_FAIL_IF_QUIESCING 0x2000
 
 /* Close options. */
@@ -151,6 +161,14 @@ typedef void* PMQVOID;
 #define MQCNO_HANDLE_SHARE_BLOCK 0x40
 #define MQCNO_HANDLE_SHARE_NO_BLOCK 0x80
 
+/* Begin options. */
+#define MQBO_NONE 0x0
+
+/* Status types. */
+#define MQSTAT_TYPE_ASYNC_ERROR 0
+#define MQSTAT_TYPE_RECONNECTION 1
+#define MQSTAT_TYPE_RECONNECTION_ERROR 2
+
 /* Message descriptor values. */
 #define MQMT_DATAGRAM 8
 #define MQEI_UNLIMITED (-1)
@@ -163,8 +181,14 @@ typedef void* PMQVOID;
 #define MQFMT_NONE "        "
 #define MQFMT_STRING "MQSTR   "
 
-/* Inquire selectors. */
+/* Inquire and set selectors, and their values. */
 #define MQIA_CURRENT_Q_DEPTH 3
+#define MQIA_INHIBIT_GET 9
+#define MQIA_INHIBIT_PUT 10
+#define MQQA_GET_ALLOWED 0
+#define MQQA_GET_INHIBITED 1
+#define MQQA_PUT_ALLOWED 0
+#define MQQA_PUT_INHIBITED 1
 #define MQCA_Q_MGR_NAME 2015
 
 /* Structure identifiers and versions. */
@@ -173,6 +197,8 @@ typedef void* PMQVOID;
 #define MQGMO_STRUC_ID "GMO "
 #define MQPMO_STRUC_ID "PMO "
 #define MQCNO_STRUC_ID "CNO "
+#define MQBO_STRUC_ID "BO  "
+#define MQSTS_STRUC_ID "STAT"
 #define MQ_STRUC_ID_LENGTH 4
 
 #define MQOD_VERSION_1 1
@@ -194,6 +220,11 @@ typedef void* PMQVOID;
 #define MQPMO_CURRENT_VERSION 3
 #define MQCNO_VERSION_1 1
 #define MQCNO_VERSION_2 2
+#define MQBO_VERSION_1 1
+#define MQBO_CURRENT_VERSION 1
+#define MQSTS_VERSION_1 1
+#define MQSTS_VERSION_2 2
+#define MQSTS_CURRENT_VERSION 2
 
 /* A variable-length string reference (used by the object descriptor). */
 typedef struct tagMQCHARV {
@@ -327,6 +358,34 @@ typedef struct tagMQCNO {
   MQPTR ClientConnPtr;
 } MQCNO;
 
+/* Begin options (MQBEGIN). */
+typedef struct tagMQBO {
+  MQCHAR StrucId[4];
+  MQLONG Version;
+  MQLONG Options;
+} MQBO;
+
+/* Status (MQSTAT): the outcome of earlier calls of a kind. */
+typedef struct tagMQSTS {
+  MQCHAR StrucId[4];
+  MQLONG Version;
+  MQLONG CompCode;
+  MQLONG Reason;
+  MQLONG PutSuccessCount;
+  MQLONG PutWarningCount;
+  MQLONG PutFailureCount;
+  MQLONG ObjectType;
+  MQCHAR ObjectName[48];
+  MQCHAR ObjectQMgrName[48];
+  MQCHAR ResolvedObjectName[48];
+  MQCHAR ResolvedQMgrName[48];
+  /* Version 2. */
+  MQCHARV ObjectString;
+  MQCHARV SubName;
+  MQLONG OpenOptions;
+  MQLONG SubOptions;
+} MQSTS;
+
 /* The length of each version of each structure. */
 #define MQOD_LENGTH_1 168
 #define MQOD_LENGTH_2 208
@@ -343,6 +402,9 @@ typedef struct tagMQCNO {
 #define MQPMO_LENGTH_3 184
 #define MQCNO_LENGTH_1 12
 #define MQCNO_LENGTH_2 24
+#define MQBO_LENGTH_1 12
+#define MQSTS_LENGTH_1 224
+#define MQSTS_LENGTH_2 280
 
 /* Default values, as initializers. Names and ids start zero-filled, which
  * reads as an empty (blank) name and as "no id". */
@@ -372,8 +434,15 @@ typedef struct tagMQCNO {
   }
 #define MQCNO_DEFAULT \
   { {'C', 'N', 'O', ' '}, MQCNO_VERSION_1, MQCNO_NONE, 0, NULL }
+#define MQBO_DEFAULT \
+  { {'B', 'O', ' ', ' '}, MQBO_VERSION_1, MQBO_NONE }
+#define MQSTS_DEFAULT                                                                          \
+  {                                                                                            \
+    {'S', 'T', 'A', 'T'}, MQSTS_VERSION_1, MQCC_OK, MQRC_NONE, 0, 0, 0, MQOT_Q, {0}, {0}, {0}, \
+        {0}, MQCHARV_DEFAULT, MQCHARV_DEFAULT, 0, 0                                            \
+  }
 
-/* The ten functions. Each reports through its last two arguments. */
+/* The functions. Each reports through its last two arguments. */
 void MQCONN(PMQCHAR QMgrName, PMQHCONN Hconn, PMQLONG CompCode, PMQLONG Reason);
 void MQCONNX(PMQCHAR QMgrName, PMQVOID ConnectOpts, PMQHCONN Hconn, PMQLONG CompCode,
              PMQLONG Reason);
@@ -391,6 +460,35 @@ void MQINQ(MQHCONN Hconn, MQHOBJ Hobj, MQLONG SelectorCount, PMQLONG Selectors, 
            PMQLONG IntAttrs, MQLONG CharAttrLength, PMQCHAR CharAttrs, PMQLONG CompCode,
            PMQLONG Reason);
 
+void MQPUT1(MQHCONN Hconn, PMQVOID ObjDesc, PMQVOID MsgDesc, PMQVOID PutMsgOpts,
+            MQLONG BufferLength, PMQVOID Buffer, PMQLONG CompCode, PMQLONG Reason);
+void MQSET(MQHCONN Hconn, MQHOBJ Hobj, MQLONG SelectorCount, PMQLONG Selectors, MQLONG IntAttrCount,
+           PMQLONG IntAttrs, MQLONG CharAttrLength, PMQCHAR CharAttrs, PMQLONG CompCode,
+           PMQLONG Reason);
+void MQBEGIN(MQHCONN Hconn, PMQVOID BeginOptions, PMQLONG CompCode, PMQLONG Reason);
+void MQSTAT(MQHCONN Hconn, MQLONG Type, PMQVOID Status, PMQLONG CompCode, PMQLONG Reason);
+void MQCB(MQHCONN Hconn, MQLONG Operation, PMQVOID CallbackDesc, MQHOBJ Hobj, PMQVOID MsgDesc,
+          PMQVOID GetMsgOpts, PMQLONG CompCode, PMQLONG Reason);
+void MQCTL(MQHCONN Hconn, MQLONG Operation, PMQVOID ControlOpts, PMQLONG CompCode, PMQLONG Reason);
+void MQSUB(MQHCONN Hconn, PMQVOID SubDesc, PMQHOBJ Hobj, PMQHOBJ Hsub, PMQLONG CompCode,
+           PMQLONG Reason);
+void MQSUBRQ(MQHCONN Hconn, MQHOBJ Hsub, MQLONG Action, PMQVOID SubRqOpts, PMQLONG CompCode,
+             PMQLONG Reason);
+void MQCRTMH(MQHCONN Hconn, PMQVOID CrtMsgHOpts, PMQHMSG Hmsg, PMQLONG CompCode, PMQLONG Reason);
+void MQDLTMH(MQHCONN Hconn, PMQHMSG Hmsg, PMQVOID DltMsgHOpts, PMQLONG CompCode, PMQLONG Reason);
+void MQSETMP(MQHCONN Hconn, MQHMSG Hmsg, PMQVOID SetPropOpts, PMQVOID Name, PMQVOID PropDesc,
+             MQLONG Type, MQLONG ValueLength, PMQVOID Value, PMQLONG CompCode, PMQLONG Reason);
+void MQINQMP(MQHCONN Hconn, MQHMSG Hmsg, PMQVOID InqPropOpts, PMQVOID Name, PMQVOID PropDesc,
+             PMQLONG Type, MQLONG ValueLength, PMQVOID Value, PMQLONG DataLength, PMQLONG CompCode,
+             PMQLONG Reason);
+void MQDLTMP(MQHCONN Hconn, MQHMSG Hmsg, PMQVOID DltPropOpts, PMQVOID Name, PMQLONG CompCode,
+             PMQLONG Reason);
+void MQMHBUF(MQHCONN Hconn, MQHMSG Hmsg, PMQVOID MsgHBufOpts, PMQVOID Name, PMQVOID MsgDesc,
+             MQLONG BufferLength, PMQVOID Buffer, PMQLONG DataLength, PMQLONG CompCode,
+             PMQLONG Reason);
+void MQBUFMH(MQHCONN Hconn, MQHMSG Hmsg, PMQVOID BufMsgHOpts, PMQVOID MsgDesc, MQLONG BufferLength,
+             PMQVOID Buffer, PMQLONG DataLength, PMQLONG CompCode, PMQLONG Reason);
+
 /* The same functions as pointer types, for a caller that loads them at run time. */
 typedef void (*MQCONN_FN)(PMQCHAR, PMQHCONN, PMQLONG, PMQLONG);
 typedef void (*MQCONNX_FN)(PMQCHAR, PMQVOID, PMQHCONN, PMQLONG, PMQLONG);
@@ -404,6 +502,26 @@ typedef void (*MQCMIT_FN)(MQHCONN, PMQLONG, PMQLONG);
 typedef void (*MQBACK_FN)(MQHCONN, PMQLONG, PMQLONG);
 typedef void (*MQINQ_FN)(MQHCONN, MQHOBJ, MQLONG, PMQLONG, MQLONG, PMQLONG, MQLONG, PMQCHAR,
                          PMQLONG, PMQLONG);
+typedef void (*MQPUT1_FN)(MQHCONN, PMQVOID, PMQVOID, PMQVOID, MQLONG, PMQVOID, PMQLONG, PMQLONG);
+typedef void (*MQSET_FN)(MQHCONN, MQHOBJ, MQLONG, PMQLONG, MQLONG, PMQLONG, MQLONG, PMQCHAR,
+                         PMQLONG, PMQLONG);
+typedef void (*MQBEGIN_FN)(MQHCONN, PMQVOID, PMQLONG, PMQLONG);
+typedef void (*MQSTAT_FN)(MQHCONN, MQLONG, PMQVOID, PMQLONG, PMQLONG);
+typedef void (*MQCB_FN)(MQHCONN, MQLONG, PMQVOID, MQHOBJ, PMQVOID, PMQVOID, PMQLONG, PMQLONG);
+typedef void (*MQCTL_FN)(MQHCONN, MQLONG, PMQVOID, PMQLONG, PMQLONG);
+typedef void (*MQSUB_FN)(MQHCONN, PMQVOID, PMQHOBJ, PMQHOBJ, PMQLONG, PMQLONG);
+typedef void (*MQSUBRQ_FN)(MQHCONN, MQHOBJ, MQLONG, PMQVOID, PMQLONG, PMQLONG);
+typedef void (*MQCRTMH_FN)(MQHCONN, PMQVOID, PMQHMSG, PMQLONG, PMQLONG);
+typedef void (*MQDLTMH_FN)(MQHCONN, PMQHMSG, PMQVOID, PMQLONG, PMQLONG);
+typedef void (*MQSETMP_FN)(MQHCONN, MQHMSG, PMQVOID, PMQVOID, PMQVOID, MQLONG, MQLONG, PMQVOID,
+                           PMQLONG, PMQLONG);
+typedef void (*MQINQMP_FN)(MQHCONN, MQHMSG, PMQVOID, PMQVOID, PMQVOID, PMQLONG, MQLONG, PMQVOID,
+                           PMQLONG, PMQLONG, PMQLONG);
+typedef void (*MQDLTMP_FN)(MQHCONN, MQHMSG, PMQVOID, PMQVOID, PMQLONG, PMQLONG);
+typedef void (*MQMHBUF_FN)(MQHCONN, MQHMSG, PMQVOID, PMQVOID, PMQVOID, MQLONG, PMQVOID, PMQLONG,
+                           PMQLONG, PMQLONG);
+typedef void (*MQBUFMH_FN)(MQHCONN, MQHMSG, PMQVOID, PMQVOID, MQLONG, PMQVOID, PMQLONG, PMQLONG,
+                           PMQLONG);
 
 /* The layout of 64-bit Linux, field by field. */
 #ifdef __cplusplus
@@ -501,6 +619,27 @@ MQI_ASSERT(offsetof(MQCNO, Options) == 8);
 MQI_ASSERT(offsetof(MQCNO, ClientConnOffset) == MQCNO_LENGTH_1);
 MQI_ASSERT(offsetof(MQCNO, ClientConnPtr) == 16);
 MQI_ASSERT(sizeof(MQCNO) == MQCNO_LENGTH_2);
+
+MQI_ASSERT(offsetof(MQBO, Version) == 4);
+MQI_ASSERT(offsetof(MQBO, Options) == 8);
+MQI_ASSERT(sizeof(MQBO) == MQBO_LENGTH_1);
+
+MQI_ASSERT(offsetof(MQSTS, Version) == 4);
+MQI_ASSERT(offsetof(MQSTS, CompCode) == 8);
+MQI_ASSERT(offsetof(MQSTS, Reason) == 12);
+MQI_ASSERT(offsetof(MQSTS, PutSuccessCount) == 16);
+MQI_ASSERT(offsetof(MQSTS, PutWarningCount) == 20);
+MQI_ASSERT(offsetof(MQSTS, PutFailureCount) == 24);
+MQI_ASSERT(offsetof(MQSTS, ObjectType) == 28);
+MQI_ASSERT(offsetof(MQSTS, ObjectName) == 32);
+MQI_ASSERT(offsetof(MQSTS, ObjectQMgrName) == 80);
+MQI_ASSERT(offsetof(MQSTS, ResolvedObjectName) == 128);
+MQI_ASSERT(offsetof(MQSTS, ResolvedQMgrName) == 176);
+MQI_ASSERT(offsetof(MQSTS, ObjectString) == MQSTS_LENGTH_1);
+MQI_ASSERT(offsetof(MQSTS, SubName) == 248);
+MQI_ASSERT(offsetof(MQSTS, OpenOptions) == 272);
+MQI_ASSERT(offsetof(MQSTS, SubOptions) == 276);
+MQI_ASSERT(sizeof(MQSTS) == MQSTS_LENGTH_2);
 
 #undef MQI_ASSERT
 
