@@ -9,6 +9,7 @@
 #include "load/channel_settings.h"
 #include "load/parameter_file.h"
 #include "parameter_words.h"
+#include "state/state_data_codes.h"
 #include "state/state_data_text.h"
 #include "state_data_fields.h"
 

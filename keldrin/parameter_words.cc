@@ -1,6 +1,6 @@
 #include "parameter_words.h"
 
-#include "load/channel_settings.h"
+#include "state/state_data_codes.h"
 
 std::optional<std::string> traceLevelParameter(int32_t level) {
   switch (level) {

@@ -58,7 +58,7 @@ bool parseCommandLine(ProcessObjects& objects, int argc, const char* const* argv
 
   objects.stateData = std::make_unique<KeldrinStateData>();
   objects.stateQueue = std::make_unique<StateQueue>(objects.connection, objects.modelQueueName);
-  objects.commandLine = std::make_unique<X_ArgumentParser>(2, '#');
+  objects.commandLine = std::make_unique<X_ArgumentParser>(X_ArgumentParser::kSwitchMode, '#');
   X_ArgumentParser& commandLine = *objects.commandLine;
 
   commandLine.loadFromMainArguments(argc, argv);

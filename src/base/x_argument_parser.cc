@@ -85,14 +85,14 @@ void X_ArgumentParser::resetParser() {
 void X_ArgumentParser::setNameValuePairs(bool trimValues, bool foldCase) {
   foldCase_ = foldCase;
   valueTable_.clear();
-  if (mode_ == 1 && tokens_.size() % 2 != 0) {
+  if (mode_ == kNameValueMode && tokens_.size() % 2 != 0) {
     throw parserError("Error: invalid number of arguments (incomplete name value pairs)",
                       "setNameValuePairs");
   }
   for (size_t i = 0; i < tokens_.size(); ++i) {
     std::string name = tokens_[i];
     std::optional<std::string> value;
-    if (mode_ == 1) {
+    if (mode_ == kNameValueMode) {
       value = tokens_[++i];
     } else {
       if (!beginsWithSwitch(name)) {

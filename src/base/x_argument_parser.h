@@ -15,6 +15,9 @@
 
 class X_ArgumentParser {
  public:
+  static constexpr int32_t kNameValueMode = 1;
+  static constexpr int32_t kSwitchMode = 2;
+
   X_ArgumentParser(int32_t mode, char commentChar);
 
   // Appends argv[1] .. argv[argc - 1] to the tokens.

@@ -4,6 +4,7 @@
 #include "load/channel_problems.h"
 #include "load/channel_settings.h"
 #include "mq/state_queue_identity.h"
+#include "state/state_data_codes.h"
 
 namespace {
 

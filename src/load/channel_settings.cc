@@ -6,6 +6,7 @@
 #include "base/decimal_number.h"
 #include "load/queue_name_rule.h"
 #include "mq/state_queue_identity.h"
+#include "state/state_data_codes.h"
 
 namespace {
 

@@ -22,13 +22,6 @@ inline constexpr int32_t kDefaultPcfCheckRatio = 1;
 inline constexpr const char* kDefaultLogFileDirectory = "c:";
 inline constexpr const char* kDefaultEventQueue = "KELDRIN.EVENT.QUEUE";
 
-inline constexpr int32_t kTraceNone = 0;
-inline constexpr int32_t kTraceInfo = 1;
-inline constexpr int32_t kTraceDebug = 3;
-inline constexpr int32_t kEventsOff = 0;
-inline constexpr int32_t kEventsOn = 1;
-inline constexpr int32_t kEventsToQueue = 3;
-
 // `queueManagerName` is the name the connected queue manager reports.
 std::string defaultLogFileName(const std::string& queueManagerName, const std::string& channelName);
 

@@ -2,7 +2,6 @@
 
 namespace {
 
-constexpr int32_t kNameValueMode = 1;
 constexpr char kCommentChar = '#';
 
 void pair(X_ArgumentParser& parser, ReadingStep* step) {
@@ -13,7 +12,7 @@ void pair(X_ArgumentParser& parser, ReadingStep* step) {
 }  // namespace
 
 X_ArgumentParser parameterParser() {
-  return X_ArgumentParser(kNameValueMode, kCommentChar);
+  return X_ArgumentParser(X_ArgumentParser::kNameValueMode, kCommentChar);
 }
 
 void readParameterFile(X_ArgumentParser& parameterFile, const std::string& fileName,

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "mq/correlation_id.h"
+#include "mqi/mqi.h"
 
 struct MqMessage {
-  std::string format = "        ";  // eight characters, blank padded
+  std::string format = MQFMT_NONE;  // eight characters, blank padded
   CorrelationId correlId{};
   MessageId msgId{};
-  int32_t persistence = 2;  // as the queue's definition says
+  int32_t persistence = MQPER_PERSISTENCE_AS_Q_DEF;
   std::string data;
 };

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 
+#include "mqi/mqi.h"
+
 struct MqGetOptions {
-  int32_t options = 0;
-  int32_t matchOptions = 3;
+  int32_t options = MQGMO_NO_WAIT;
+  int32_t matchOptions = MQMO_MATCH_MSG_ID | MQMO_MATCH_CORREL_ID;
 };
 
 struct MqPutOptions {
-  int32_t options = 0;
+  int32_t options = MQPMO_NONE;
 };

@@ -1,18 +1,20 @@
 #include "state/state_data_words.h"
 
+#include "state/state_data_codes.h"
+
 std::string eventFlagWord(int32_t flag) {
-  if (flag == 0) return "NOT ACTIVE";
-  if ((flag & 3) == 3) return "MQ ACTIVE";
+  if (flag == kEventsOff) return "NOT ACTIVE";
+  if ((flag & kEventsToQueue) == kEventsToQueue) return "MQ ACTIVE";
   return "ACTIVE";
 }
 
 std::string eventStateWord(int32_t state) {
   switch (state) {
-    case 0:
+    case kEventStateOk:
       return "OK";
-    case 8:
+    case kEventStateWarn:
       return "WARN";
-    case 16:
+    case kEventStateMax:
       return "MAX";
     default:
       return "unknown";
@@ -21,11 +23,11 @@ std::string eventStateWord(int32_t state) {
 
 std::string traceLevelWord(int32_t level) {
   switch (level) {
-    case 0:
+    case kTraceNone:
       return "NONE";
-    case 1:
+    case kTraceInfo:
       return "INFO";
-    case 3:
+    case kTraceDebug:
       return "DEBUG";
     default:
       return "unknown";

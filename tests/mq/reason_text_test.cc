@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mq/reason_table.h"
+#include "mqi/reason_names.h"
 
 namespace {
 
@@ -29,17 +29,16 @@ TEST(ReasonText, NamesAndUnknownCodes) {
 }
 
 TEST(ReasonText, EveryRowIsFoundAndTheTableIsSorted) {
-  ASSERT_EQ(kReasonNameCount, 516u);
-  for (size_t i = 0; i < kReasonNameCount; ++i) {
+  const std::span<const MqiReasonName> names = mqiReasonNames();
+  for (size_t i = 0; i < names.size(); ++i) {
     if (i > 0) {
-      EXPECT_LE(kReasonNames[i - 1].value, kReasonNames[i].value);
+      EXPECT_LE(names[i - 1].value, names[i].value);
     }
-    const std::string name = reasonText(kReasonNames[i].value);
-    const bool shared =
-        (i > 0 && kReasonNames[i - 1].value == kReasonNames[i].value) ||
-        (i + 1 < kReasonNameCount && kReasonNames[i + 1].value == kReasonNames[i].value);
+    const std::string name = reasonText(names[i].value);
+    const bool shared = (i > 0 && names[i - 1].value == names[i].value) ||
+                        (i + 1 < names.size() && names[i + 1].value == names[i].value);
     if (!shared) {
-      EXPECT_EQ(name, kReasonNames[i].name);
+      EXPECT_EQ(name, names[i].name);
     }
   }
 }

@@ -1,8 +1,11 @@
-// The platform's published reason codes, value and symbolic name, sorted by
-// value. 2120 and 2192 each carry two names; the search decides which is shown.
-#include "mq/reason_table.h"
+// The table follows the platform's published list, value and name.
+#include "mqi/reason_names.h"
 
-const ReasonName kReasonNames[] = {
+#include <iterator>
+
+namespace {
+
+constexpr MqiReasonName kReasonNames[] = {
     {0, "MQRC_NONE"},
     {2001, "MQRC_ALIAS_BASE_Q_TYPE_ERROR"},
     {2002, "MQRC_ALREADY_CONNECTED"},
@@ -521,4 +524,28 @@ const ReasonName kReasonNames[] = {
     {6129, "MQRC_REFERENCE_ERROR"},
 };
 
-const size_t kReasonNameCount = sizeof(kReasonNames) / sizeof(kReasonNames[0]);
+}  // namespace
+
+std::span<const MqiReasonName> mqiReasonNames() {
+  return kReasonNames;
+}
+
+const char* mqiReasonName(int32_t reason) {
+  // The middle of a range of n entries is at n/2 when n is odd and at n/2 - 1
+  // when n is even. Which of two equal values is found depends on this rule,
+  // so it is kept exactly: 2120 and 2192 each carry two names.
+  size_t low = 0;
+  size_t count = std::size(kReasonNames);
+  while (count > 0) {
+    const size_t middle = low + (count % 2 == 1 ? count / 2 : count / 2 - 1);
+    const int32_t value = kReasonNames[middle].value;
+    if (reason == value) return kReasonNames[middle].name;
+    if (reason < value) {
+      count = middle - low;
+    } else {
+      count = low + count - (middle + 1);
+      low = middle + 1;
+    }
+  }
+  return nullptr;
+}
