@@ -1,6 +1,7 @@
 // The run's one connection to the queue manager, through the procedural
-// interface. Only src/mq sees the interface itself; the floors above see
-// names, reasons and bytes.
+// interface. Its functions are called only from src/mq, through the library
+// loaded at connect time; its constants (mqi/mqi.h) reach the floors above
+// and keldrin, which use them to judge reasons and set options.
 #pragma once
 
 #include <cstdint>
