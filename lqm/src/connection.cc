@@ -72,6 +72,13 @@ bool Connection::belongsHere() const {
   return process_ == processMark();
 }
 
+Status Connection::reachable() const {
+  if (!store_.deleted()) return Status::Ok();
+  return Status::Error(MQRC_CONNECTION_BROKEN, "queue manager " + name_ +
+                                                   " has been deleted since this connection"
+                                                   " was made");
+}
+
 Status Connection::connect(const DataRoot& root, std::string_view name,
                            std::unique_ptr<Connection>* connection) {
   std::string actual;
@@ -79,11 +86,17 @@ Status Connection::connect(const DataRoot& root, std::string_view name,
   Store store;
   if (Status s = openRunningQueueManager(root, name, &actual, &dir, &store); !s.ok()) return s;
   connection->reset(new Connection(std::move(actual), std::move(dir), std::move(store)));
-  return (*connection)->settleAbandonedWork();
+  // What cannot be given back now (a read-only data root, a full disk, an
+  // owner file this user may not read) is given back by a later get that
+  // needs it, which then says why it cannot: a connect that only browses
+  // has no need of it.
+  static_cast<void>((*connection)->settleAbandonedWork(/*everyFile=*/true));
+  return Status::Ok();
 }
 
 Status Connection::open(std::string_view name, std::string_view dynamicName, int32_t options,
                         std::shared_ptr<OpenQueue>* opened) {
+  if (Status s = reachable(); !s.ok()) return s;
   if (!isValidName(name)) {
     return Status::Error(MQRC_UNKNOWN_OBJECT_NAME,
                          "invalid queue name '" + std::string(name) + "'");
@@ -161,19 +174,38 @@ Status Connection::owner(int64_t* id) {
   return Status::Ok();
 }
 
-Status Connection::settleAbandonedWork(bool* settled) {
-  std::vector<int64_t> owners;
-  if (Status s = store_.listOwners(&owners); !s.ok()) return s;
+Status Connection::settleAbandonedWork(bool everyFile, bool* settled) {
+  std::vector<int64_t> taking;
+  if (Status s = store_.listOwners(&taking); !s.ok()) return s;
+  std::vector<int64_t> owners = taking;
+  Status result;
+  if (everyFile) {
+    std::vector<int64_t> files;
+    result = OwnerLock::listFiles(dir_, &files);
+    owners.insert(owners.end(), files.begin(), files.end());
+    std::sort(owners.begin(), owners.end());
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+  }
+  auto keep = [&result](Status s) {
+    if (result.ok()) result = std::move(s);
+  };
   for (int64_t id : owners) {
+    if (id == owner_.id()) continue;
     OwnerLock claim;
-    if (id == owner_.id() || !OwnerLock::claimIfDead(dir_, id, &claim)) continue;
+    bool dead = false;
+    if (Status s = OwnerLock::claimIfDead(dir_, id, &claim, &dead); !s.ok() || !dead) {
+      keep(std::move(s));
+      continue;
+    }
+    if (std::find(taking.begin(), taking.end(), id) == taking.end()) continue;
     // Not synced: if a crash loses this, the next process settles it again.
     if (Status s = transact(/*durable=*/false, [&] { return store_.releaseTaken(id); }); !s.ok()) {
-      return s;
+      keep(std::move(s));
+      continue;
     }
     if (settled != nullptr) *settled = true;
   }
-  return Status::Ok();
+  return result;
 }
 
 int64_t Connection::pendingDepth(const std::string& queue) const {
@@ -192,6 +224,7 @@ Status Connection::checkReadable(const OpenQueue& queue) {
 }
 
 Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptions& options) {
+  if (Status s = reachable(); !s.ok()) return s;
   bool browseUnderCursor = (options.options & MQGMO_BROWSE_MSG_UNDER_CURSOR) != 0;
   bool browse =
       browseUnderCursor || (options.options & (MQGMO_BROWSE_FIRST | MQGMO_BROWSE_NEXT)) != 0;
@@ -294,7 +327,7 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
       (got.reason() == MQRC_NO_MSG_UNDER_CURSOR && queue.browseCursor != 0)) {
     // Messages that a dead process's unit of work took are given back first.
     bool settled = false;
-    if (Status s = settleAbandonedWork(&settled); !s.ok()) return s;
+    if (Status s = settleAbandonedWork(/*everyFile=*/false, &settled); !s.ok()) return s;
     if (settled) got = transact(!syncpoint, take);
   }
   if (!got.ok()) return got;
@@ -303,6 +336,7 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
 }
 
 Status Connection::currentDepth(const OpenQueue& queue, int32_t* depth) {
+  if (Status s = reachable(); !s.ok()) return s;
   std::optional<QueueDefinition> found;
   if (Status s = store_.findQueue(queue.queue, &found); !s.ok()) return s;
   if (!found) return unknownQueue(queue.queue);
@@ -323,6 +357,7 @@ Status Connection::setInhibited(const OpenQueue& queue, std::optional<bool> getI
 }
 
 Status Connection::put(OpenQueue& queue, Message& message, const PutMessageOptions& options) {
+  if (Status s = reachable(); !s.ok()) return s;
   if (!(queue.options & MQOO_OUTPUT)) {
     return Status::Error(MQRC_NOT_OPEN_FOR_OUTPUT, "queue " + queue.queue + " not open for output");
   }
@@ -365,6 +400,10 @@ Status Connection::put(OpenQueue& queue, Message& message, const PutMessageOptio
 }
 
 Status Connection::commit() {
+  if (Status s = reachable(); !s.ok()) {
+    backout();
+    return s;
+  }
   if (pendingPuts_.empty() && !owner_) return Status::Ok();
   Status committed = transact(/*durable=*/true, [&]() -> Status {
     if (owner_) {
@@ -394,6 +433,7 @@ Status Connection::commit() {
 Status Connection::backout() {
   pendingPuts_.clear();
   pendingDepth_.clear();
+  if (Status s = reachable(); !s.ok()) return s;
   if (!owner_) return Status::Ok();
   int64_t id = owner_.id();
   Status released = transact(/*durable=*/false, [&] { return store_.releaseTaken(id); });

@@ -84,6 +84,10 @@ class Connection {
   // Runs `work` in a write transaction of its own, committed when it
   // succeeds (synced when `durable`) and rolled back when it fails.
   Status transact(bool durable, const std::function<Status()>& work);
+  // MQRC_CONNECTION_BROKEN once the queue manager has been deleted: its
+  // database is no longer the one at its path, and nothing done through this
+  // connection would reach anyone.
+  Status reachable() const;
   // The owner id of this connection's units of work, made on first need.
   Status owner(int64_t* id);
   // After a failed commit or backout: nothing of the unit of work may take
@@ -91,9 +95,12 @@ class Connection {
   // up its owner so that whoever next meets them does; the answer keeps the
   // cause's reason and says which.
   Status abandonUnitOfWork(const Status& cause);
-  // Gives back the messages of units of work whose process has died;
-  // `settled` (if given) is set when there were any.
-  Status settleAbandonedWork(bool* settled = nullptr);
+  // Gives back the messages of units of work whose process has died, and
+  // removes their owner files: of every owner file when `everyFile`, else of
+  // the owners that hold messages. `settled` (if given) is set when messages
+  // came back. Every owner is tried, whatever fails; the first failure is
+  // the result.
+  Status settleAbandonedWork(bool everyFile, bool* settled = nullptr);
   // The id that a browse passes as its reader: its own taken messages are
   // hidden from it.
   int64_t reader() const { return owner_ ? owner_.id() : -1; }

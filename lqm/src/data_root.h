@@ -28,6 +28,9 @@ class DataRoot {
   static std::filesystem::path databaseFile(const std::filesystem::path& managerDir) {
     return managerDir / "queue_manager.db";
   }
+  static std::filesystem::path locksDir(const std::filesystem::path& managerDir) {
+    return managerDir / "locks";
+  }
   static std::filesystem::path lockFile(const std::filesystem::path& managerDir,
                                         std::string_view queue);
   // Sixteen hex digits and ".owner": never the name of a queue's lock file.

@@ -117,6 +117,12 @@ void Database::maintain() {
   }
 }
 
+bool Database::hasMoved() const {
+  int moved = 0;
+  return sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+         moved != 0;
+}
+
 Status Database::exec(std::string_view sql) {
   std::string text(sql);
   int code = sqlite3_exec(db_.get(), text.c_str(), nullptr, nullptr, nullptr);

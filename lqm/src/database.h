@@ -71,6 +71,9 @@ class Database {
   // the pages that deletions freed back to the file system.
   void maintain();
 
+  // The database file was deleted, moved or replaced since it was opened.
+  bool hasMoved() const;
+
   Status exec(std::string_view sql);
   Status prepare(std::string_view sql, Statement* statement);
   // The Status for an SQLite result code, naming what failed.

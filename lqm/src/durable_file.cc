@@ -1,7 +1,6 @@
 #include "durable_file.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,35 +18,26 @@ void syncDirectory(const std::filesystem::path& dir) {
   ::close(fd);
 }
 
-Status replaceFileDurably(const std::filesystem::path& file, std::string_view text) {
-  std::string temporary = file.string() + ".XXXXXX";
-  int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return systemError("create", temporary);
+Status writeFileDurably(const std::filesystem::path& file, std::string_view text) {
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return systemError("create", file);
   size_t written = 0;
   while (written < text.size()) {
     ssize_t n = ::write(fd, text.data() + written, text.size() - written);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      Status failed = systemError("write", temporary);
+      Status failed = systemError("write", file);
       ::close(fd);
-      ::unlink(temporary.c_str());
       return failed;
     }
     written += static_cast<size_t>(n);
   }
   if (::fsync(fd) != 0) {
-    Status failed = systemError("sync", temporary);
+    Status failed = systemError("sync", file);
     ::close(fd);
-    ::unlink(temporary.c_str());
     return failed;
   }
   ::close(fd);
-  if (::rename(temporary.c_str(), file.c_str()) != 0) {
-    Status failed = systemError("rename", temporary);
-    ::unlink(temporary.c_str());
-    return failed;
-  }
-  syncDirectory(file.parent_path());
   return Status::Ok();
 }
 

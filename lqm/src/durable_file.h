@@ -10,9 +10,8 @@
 
 namespace lqm {
 
-// Writes a temporary file in the same directory, syncs it, renames it over
-// `file` and syncs the directory: readers see the old text or the new one.
-Status replaceFileDurably(const std::filesystem::path& file, std::string_view text);
+// Creates `file` (it must not exist) holding `text`, synced to disk.
+Status writeFileDurably(const std::filesystem::path& file, std::string_view text);
 
 // Makes the entries of `dir` (creations, renames, removals) durable.
 void syncDirectory(const std::filesystem::path& dir);

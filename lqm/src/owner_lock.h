@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "lock_descriptor.h"
 #include "status.h"
@@ -23,11 +24,19 @@ class OwnerLock {
   OwnerLock(const OwnerLock&) = delete;
   OwnerLock& operator=(const OwnerLock&) = delete;
 
-  // A new owner with a random id, locked.
+  // A new owner with a random id, locked. Its file is readable by whoever
+  // may read the lock directory: every user of the queue manager can tell
+  // whether the owner lives.
   static Status create(const std::filesystem::path& managerDir, OwnerLock* lock);
-  // True when the owner `id` is gone: `claim` then holds its lock (and
-  // removes its file when it goes), so that one process settles its work.
-  static bool claimIfDead(const std::filesystem::path& managerDir, int64_t id, OwnerLock* claim);
+  // Sets *dead when the owner `id` is gone: `claim` then holds its lock (and
+  // removes its file when it goes), so that one process settles its work. A
+  // file that cannot be opened is never taken for a live owner's: it is an
+  // error that names it (MQRC_NOT_AUTHORIZED when access is denied).
+  static Status claimIfDead(const std::filesystem::path& managerDir, int64_t id, OwnerLock* claim,
+                            bool* dead);
+  // The owners that have a file. Files that a creator killed midway left
+  // are removed.
+  static Status listFiles(const std::filesystem::path& managerDir, std::vector<int64_t>* owners);
 
   int64_t id() const { return id_; }
   explicit operator bool() const { return id_ != 0; }

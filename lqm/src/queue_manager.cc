@@ -41,6 +41,7 @@ bool QueueManager::disconnect() {
   // Destroying the connection closes its queues and backs out whatever the
   // failed commit left.
   impl_->slot->connection.reset();
+  if (committed.reason() == MQRC_CONNECTION_BROKEN) return impl_->finish(committed);
   if (!committed.ok()) {
     return impl_->finish(Status::Error(
         MQRC_BACKED_OUT, "the unit of work was backed out at disconnect: " + committed.message()));

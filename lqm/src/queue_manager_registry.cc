@@ -33,12 +33,43 @@ Status checkName(std::string_view name) {
   return Status::Ok();
 }
 
-// Empty when there is no default (or it is unreadable or no valid name).
-std::string readDefault(const DataRoot& root) {
+// The default queue manager's name; empty when there is none (no file, or
+// one that names no valid queue manager). A file that cannot be read is an
+// error that says why, so that a permission problem is not taken for the
+// absence of a default.
+Status readDefault(const DataRoot& root, std::string* name) {
+  name->clear();
   std::string text;
-  if (!readWholeFile(root.defaultFile(), &text)) return "";
+  if (!readWholeFile(root.defaultFile(), &text)) {
+    if (errno == ENOENT) return Status::Ok();
+    int error = errno;
+    Status failed =
+        systemError("cannot read the name of the default queue manager from", root.defaultFile());
+    if (error == EACCES || error == EPERM) {
+      return Status::Error(MQRC_NOT_AUTHORIZED, failed.message());
+    }
+    return failed;
+  }
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return isValidName(text) ? text : "";
+  if (isValidName(text)) *name = text;
+  return Status::Ok();
+}
+
+// Makes `name` the default: written in a staging directory of its own (a
+// writer killed midway leaves nothing that the next one does not remove),
+// then renamed over the old file.
+Status writeDefault(const DataRoot& root, std::string_view name) {
+  StagingDirectory staged;
+  if (Status s = StagingDirectory::make(root, "default-", &staged); !s.ok()) return s;
+  fs::path written = staged.path() / "default";
+  Status done = writeFileDurably(written, std::string(name) + "\n");
+  if (done.ok() && ::rename(written.c_str(), root.defaultFile().c_str()) != 0) {
+    done = systemError("rename " + written.string() + " to", root.defaultFile());
+  }
+  if (done.ok()) syncDirectory(root.path());
+  std::error_code ignored;
+  fs::remove_all(staged.path(), ignored);
+  return done;
 }
 
 Status missing(std::string_view name) {
@@ -119,25 +150,41 @@ Status createQueueManager(const DataRoot& root, std::string_view name, bool make
   }
   if (Status s = removeAbandonedStaging(root); !s.ok()) return s;
   // Built in a staging directory, then renamed into place: a connect never
-  // sees a half-made queue manager, and two creators cannot both win.
+  // sees a half-made queue manager, and two creators cannot both win. The
+  // default, if asked for, is written first: a create killed in between
+  // leaves a default that names no queue manager yet, and running the same
+  // create again completes it.
   StagingDirectory staged;
   if (Status s = StagingDirectory::make(root, "create-", &staged); !s.ok()) return s;
   fs::path locks = staged.path() / "locks";
   Status made = ::mkdir(locks.c_str(), 0755) == 0
                     ? Store::create(DataRoot::databaseFile(staged.path()))
                     : systemError("create directory", locks);
+  std::string previousDefault;
+  bool defaultRead = false;
+  if (made.ok() && makeDefault) {
+    defaultRead = readDefault(root, &previousDefault).ok();
+    made = writeDefault(root, name);
+  }
   if (made.ok() && ::rename(staged.path().c_str(), target.c_str()) != 0) {
     made = (errno == EEXIST || errno == ENOTEMPTY)
                ? Status::Error(MQRC_OBJECT_ALREADY_EXISTS,
                                "queue manager " + std::string(name) + " already exists")
                : systemError("rename " + staged.path().string() + " to", target);
+    // Not created here: the default is what it was.
+    if (makeDefault && defaultRead) {
+      if (previousDefault.empty()) {
+        ::unlink(root.defaultFile().c_str());
+      } else {
+        static_cast<void>(writeDefault(root, previousDefault));
+      }
+    }
   }
   if (!made.ok()) {
     fs::remove_all(staged.path(), error);
     return made;
   }
   syncDirectory(root.managersDir());
-  if (makeDefault) return setDefaultQueueManager(root, name);
   return Status::Ok();
 }
 
@@ -157,7 +204,7 @@ Status deleteQueueManager(const DataRoot& root, std::string_view name) {
     return failed;
   }
   syncDirectory(root.managersDir());
-  if (readDefault(root) == name) {
+  if (std::string defaultName; readDefault(root, &defaultName).ok() && defaultName == name) {
     std::error_code ignored;
     fs::remove(root.defaultFile(), ignored);
     syncDirectory(root.path());
@@ -184,7 +231,8 @@ Status setQueueManagerRunning(const DataRoot& root, std::string_view name, bool 
 Status setDefaultQueueManager(const DataRoot& root, std::string_view name) {
   fs::path dir;
   if (Status s = existingManagerDir(root, name, &dir); !s.ok()) return s;
-  return replaceFileDurably(root.defaultFile(), std::string(name) + "\n");
+  if (Status s = removeAbandonedStaging(root); !s.ok()) return s;
+  return writeDefault(root, name);
 }
 
 Status listQueueManagers(const DataRoot& root, std::vector<QueueManagerInfo>* managers) {
@@ -195,7 +243,10 @@ Status listQueueManagers(const DataRoot& root, std::vector<QueueManagerInfo>* ma
       !s.ok() || !exists) {
     return s;
   }
-  std::string defaultName = readDefault(root);
+  // An unreadable default is reported by a connect to it; here no one is
+  // marked as the default.
+  std::string defaultName;
+  if (!readDefault(root, &defaultName).ok()) defaultName.clear();
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(root.managersDir(), error)) {
     std::string file = entry.path().filename().string();
@@ -230,7 +281,7 @@ Status locateQueueManager(const DataRoot& root, std::string_view name, std::stri
                           fs::path* dir) {
   std::string chosen(name);
   if (chosen.empty()) {
-    chosen = readDefault(root);
+    if (Status s = readDefault(root, &chosen); !s.ok()) return s;
     if (chosen.empty()) {
       return Status::Error(MQRC_Q_MGR_NAME_ERROR, "there is no default queue manager");
     }

@@ -44,6 +44,10 @@ std::string_view reasonName(int32_t reason) {
       return "MQRC_UNEXPECTED_ERROR";
     case MQRC_BACKED_OUT:
       return "MQRC_BACKED_OUT";
+    case MQRC_CONNECTION_BROKEN:
+      return "MQRC_CONNECTION_BROKEN";
+    case MQRC_NOT_AUTHORIZED:
+      return "MQRC_NOT_AUTHORIZED";
     case MQRC_HOBJ_ERROR:
       return "MQRC_HOBJ_ERROR";
     case MQRC_NO_MSG_UNDER_CURSOR:

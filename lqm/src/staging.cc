@@ -49,21 +49,27 @@ Status ensureStagingRoot(const DataRoot& root) {
 Status StagingDirectory::make(const DataRoot& root, std::string_view prefix,
                               StagingDirectory* dir) {
   if (Status s = ensureStagingRoot(root); !s.ok()) return s;
-  // Made under a name that the clean-up passes by, locked, and only then
-  // given its name: no one ever sees it unlocked. (A process killed in
-  // between leaves an empty directory of that name, nothing more.)
-  std::string fresh = (root.stagingDir() / kFreshPrefix).string() + "XXXXXX";
-  if (::mkdtemp(fresh.data()) == nullptr) return systemError("create directory", fresh);
+  // Made under a name of its own, locked, and only then given its name: no
+  // one ever sees it unlocked under that name. A process killed in between
+  // leaves an empty directory of the first name, which the clean-up removes
+  // once it can lock it; one that it takes meanwhile is made again.
   StagingDirectory made;
-  made.lock_ = LockDescriptor(lockDirectory(fresh));
-  if (!made.lock_) {
-    Status failed = systemError("lock directory", fresh);
-    ::rmdir(fresh.c_str());
-    return failed;
-  }
-  made.path_ = root.stagingDir() / (std::string(prefix) +
-                                    fresh.substr(fresh.size() - std::string_view("XXXXXX").size()));
-  if (::rename(fresh.c_str(), made.path_.c_str()) != 0) {
+  for (int attempt = 0;; ++attempt) {
+    std::string fresh = (root.stagingDir() / kFreshPrefix).string() + "XXXXXX";
+    if (::mkdtemp(fresh.data()) == nullptr) return systemError("create directory", fresh);
+    made.lock_ = LockDescriptor(lockDirectory(fresh));
+    bool taken = errno == ENOENT || errno == EWOULDBLOCK;
+    if (!made.lock_) {
+      if (taken && attempt < 3) continue;
+      Status failed = systemError("lock directory", fresh);
+      ::rmdir(fresh.c_str());
+      return failed;
+    }
+    made.path_ =
+        root.stagingDir() /
+        (std::string(prefix) + fresh.substr(fresh.size() - std::string_view("XXXXXX").size()));
+    if (::rename(fresh.c_str(), made.path_.c_str()) == 0) break;
+    if (errno == ENOENT && attempt < 3) continue;
     Status failed = systemError("rename " + fresh + " to", made.path_);
     ::rmdir(fresh.c_str());
     return failed;
@@ -80,9 +86,14 @@ Status removeAbandonedStaging(const DataRoot& root) {
   }
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(root.stagingDir(), error)) {
-    if (entry.path().filename().string().starts_with(kFreshPrefix)) continue;
     int fd = lockDirectory(entry.path());
     if (fd < 0) continue;  // in use, or not a directory lqm made
+    if (entry.path().filename().string().starts_with(kFreshPrefix)) {
+      // Left by a maker killed before it named it; always empty.
+      ::rmdir(entry.path().c_str());
+      ::close(fd);
+      continue;
+    }
     std::error_code removeError;
     fs::remove_all(entry.path(), removeError);
     ::close(fd);

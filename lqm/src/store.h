@@ -36,6 +36,9 @@ class Store {
   Status commit();
   Status rollback();
   bool inTransaction() const;
+  // The queue manager's database was deleted (or deleted and made anew)
+  // since this store opened it.
+  bool deleted() const { return db_.hasMoved(); }
 
   Status findQueue(std::string_view name, std::optional<QueueDefinition>* queue);
   // MQRC_OBJECT_ALREADY_EXISTS if the name is taken.

@@ -5,11 +5,14 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "data_root.h"
 #include "lqm/mq_constants.h"
@@ -21,6 +24,24 @@ namespace {
 namespace fs = std::filesystem;
 
 using QueueManagerLifecycleTest = DataRootTest;
+
+// Runs strace with `args` (a program and its arguments last), following
+// children.
+CommandResult runTraced(const std::vector<std::string>& args) {
+  // The leak checker of a sanitizer build cannot run under a tracer.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  std::string saved = sanitizer != nullptr ? sanitizer : "";
+  ::setenv("ASAN_OPTIONS", (saved + (saved.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
+  std::vector<std::string> argv = {"/usr/bin/strace", "-f", "-qq"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  CommandResult traced = runProgram(argv);
+  if (sanitizer != nullptr) {
+    ::setenv("ASAN_OPTIONS", saved.c_str(), 1);
+  } else {
+    ::unsetenv("ASAN_OPTIONS");
+  }
+  return traced;
+}
 
 TEST_F(QueueManagerLifecycleTest, AQueueManagerThatCouldNotBeOpenedIsNeverCreated) {
   // Two long components: the data root alone is far from any limit of the
@@ -98,18 +119,9 @@ TEST_F(QueueManagerLifecycleTest, ADeleteWhoseCleanupFailsSaysSo) {
 TEST_F(QueueManagerLifecycleTest, CreateSyncsTheFilesThenTheDirectoryThatShowsIt) {
   if (::access("/usr/bin/strace", X_OK) != 0) GTEST_SKIP() << "needs strace";
   fs::path trace = root_ / "trace";
-  // The leak checker of a sanitizer build cannot run under a tracer.
-  const char* sanitizer = std::getenv("ASAN_OPTIONS");
-  std::string saved = sanitizer != nullptr ? sanitizer : "";
-  ::setenv("ASAN_OPTIONS", (saved + (saved.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
-  CommandResult traced = runProgram({"/usr/bin/strace", "-f", "-qq", "-o", trace.string(), "-e",
-                                     "trace=openat,rename,renameat,renameat2,fsync,fdatasync",
-                                     LQM_BIN, "create", "SYNCED"});
-  if (sanitizer != nullptr) {
-    ::setenv("ASAN_OPTIONS", saved.c_str(), 1);
-  } else {
-    ::unsetenv("ASAN_OPTIONS");
-  }
+  CommandResult traced = runTraced({"-o", trace.string(), "-e",
+                                    "trace=openat,rename,renameat,renameat2,fsync,fdatasync",
+                                    LQM_BIN, "create", "SYNCED"});
   ASSERT_EQ(traced.status, 0) << traced.err;
   std::ifstream in(trace);
   std::string managers = (DataRoot::fromEnvironment().managersDir()).string();
@@ -139,6 +151,61 @@ TEST_F(QueueManagerLifecycleTest, CreateSyncsTheFilesThenTheDirectoryThatShowsIt
   EXPECT_TRUE(syncedBefore);
   EXPECT_TRUE(renamed);
   EXPECT_TRUE(directorySynced);
+}
+
+TEST_F(QueueManagerLifecycleTest, AConnectionToADeletedQueueManagerIsBroken) {
+  defineQueue("Q");
+  Session session;
+  ASSERT_TRUE(session.open("Q", MQOO_OUTPUT | MQOO_INPUT_SHARED));
+  ASSERT_EQ(put(session.queue, "C", "before"), MQRC_NONE);
+  ASSERT_EQ(runLqm({"delete", "QM"}).status, 0);
+  EXPECT_EQ(put(session.queue, "C", "deleted"), MQRC_CONNECTION_BROKEN);
+  // Made anew with a queue of the same name: still not this connection's.
+  ASSERT_EQ(runLqm({"create", "QM", "--default"}).status, 0);
+  defineQueue("Q");
+  EXPECT_EQ(put(session.queue, "C", "again", MQPMO_SYNCPOINT), MQRC_CONNECTION_BROKEN);
+  Message message;
+  GetMessageOptions gmo;
+  EXPECT_FALSE(session.queue.get(message, gmo));
+  EXPECT_EQ(session.queue.reasonCode(), MQRC_CONNECTION_BROKEN);
+  EXPECT_FALSE(session.manager.commit());
+  EXPECT_EQ(session.manager.reasonCode(), MQRC_CONNECTION_BROKEN);
+  EXPECT_FALSE(session.manager.disconnect());
+  EXPECT_EQ(session.manager.reasonCode(), MQRC_CONNECTION_BROKEN);
+  EXPECT_EQ(runLqm({"browse", "Q", "--json"}).out, "");
+}
+
+// The create is killed at each of its renames in turn (by a tracer that
+// sends SIGKILL as the call begins); the same create run again completes
+// it, and nothing of the killed one is left.
+TEST_F(QueueManagerLifecycleTest, ACreateKilledAnywhereIsCompletedByRunningItAgain) {
+  if (::access("/usr/bin/strace", X_OK) != 0) GTEST_SKIP() << "needs strace";
+  DataRoot root = DataRoot::fromEnvironment();
+  int when = 1;
+  for (;; ++when) {
+    std::string name = "KILLED" + std::to_string(when);
+    std::string renames = "rename,renameat,renameat2";
+    CommandResult killed =
+        runTraced({"-e", "trace=" + renames, "-e",
+                   "inject=" + renames + ":signal=SIGKILL:when=" + std::to_string(when), "-o",
+                   "/dev/null", LQM_BIN, "create", name, "--default"});
+    if (killed.status == 0) break;  // fewer renames than that: not killed
+    ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.err;
+    CommandResult again = runLqm({"create", name, "--default"});
+    EXPECT_EQ(again.status, 0) << "killed at rename " << when << ": " << again.err;
+    CommandResult listed = runLqm({"list"});
+    EXPECT_TRUE(
+        std::regex_search(listed.out, std::regex("(^|\n)" + name + " +running +\\(default\\)")))
+        << "killed at rename " << when << ":\n"
+        << listed.out;
+    EXPECT_TRUE(fs::is_empty(root.stagingDir())) << "killed at rename " << when;
+    for (const fs::directory_entry& entry : fs::directory_iterator(root.path())) {
+      std::string file = entry.path().filename().string();
+      EXPECT_TRUE(file == "default" || file == "managers" || file == "staging")
+          << "killed at rename " << when << ": " << file << " left";
+    }
+  }
+  EXPECT_GT(when, 2);
 }
 
 }  // namespace
