@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -61,6 +62,12 @@ int inChild(const std::function<int()>& body, uid_t user = 0) {
   int status = 0;
   ::waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Whether `user` can reach the data root: the temporary directory may lie
+// where no other user can go.
+bool reachableBy(uid_t user) {
+  return inChild([] { return ::access(std::getenv("LQM_ROOT"), X_OK) == 0 ? 0 : 1; }, user) == 0;
 }
 
 int32_t getOne(Queue& queue, int32_t options, std::string* data = nullptr) {
@@ -116,6 +123,9 @@ TEST_F(AbandonedWorkTest, UsersSharingADataRootGiveBackEachOthersDeadWork) {
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root_)) {
     fs::permissions(entry.path(), entry.is_directory() ? fs::perms::all : fs::perms(0666));
   }
+  for (uid_t user : {kFirstUser, kSecondUser}) {
+    if (!reachableBy(user)) GTEST_SKIP() << "user " << user << " cannot reach " << root_;
+  }
   auto secondUserGets = [](std::string* problem) {
     Session session;
     if (!session.open("Q", MQOO_INPUT_SHARED)) return 1;
@@ -161,6 +171,7 @@ TEST_F(AbandonedWorkTest, ADefaultThatCannotBeReadIsAPermissionProblem) {
   fs::permissions(root_, fs::perms(0755));
   fs::permissions(root_ / "data", fs::perms(0755));
   fs::permissions(DataRoot::fromEnvironment().defaultFile(), fs::perms(0600));
+  if (!reachableBy(kFirstUser)) GTEST_SKIP() << "user " << kFirstUser << " cannot reach " << root_;
   EXPECT_EQ(inChild(
                 [] {
                   QueueManager manager;
