@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/ascii.h"
 #include "base/x_argument_parser.h"
 #include "load/channel_problems.h"
 #include "load/channel_settings.h"
@@ -18,10 +19,6 @@ namespace {
 constexpr const char* kIndent = "   ";
 // Where the values start, so that they line up.
 constexpr size_t kValueColumn = 22;
-
-bool isWhiteSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
 
 // The value as the parameter file writes it: quoted when it is empty or holds
 // blanks. Nothing when no spelling reads back as the value: a quote, a
@@ -114,7 +111,7 @@ ChannelExport exportChannel(const std::string& channel, const std::string& boots
   ChannelExport result;
   KeldrinStateData record;
   std::string error;
-  if (readStateData(record, bootstrapText.data(), bootstrapText.size(), error) != 0) {
+  if (parseStateDataWithoutTrace(record, bootstrapText.data(), bootstrapText.size(), error) != 0) {
     result.problem = "the Bootstrap message does not read: " + error;
     return result;
   }
@@ -137,7 +134,7 @@ ChannelExport exportChannel(const std::string& channel, const std::string& boots
     result.problem = "a load would refuse it: " + problem.text;
   } else if (const std::string put = loaded.format(); put != bootstrapText) {
     KeldrinStateData putRecord;
-    readStateData(putRecord, put.data(), put.size(), error);
+    parseStateDataWithoutTrace(putRecord, put.data(), put.size(), error);
     result.problem = "no load puts this Bootstrap message:" + differences(record, putRecord);
   } else {
     result.lines = std::move(lines);

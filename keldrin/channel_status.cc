@@ -11,7 +11,8 @@ void readFirst(const std::vector<std::string>& texts, std::optional<KeldrinState
                std::string& error) {
   if (texts.empty()) return;
   KeldrinStateData read;
-  if (readStateData(read, texts.front().data(), texts.front().size(), error) == 0) record = read;
+  if (parseStateDataWithoutTrace(read, texts.front().data(), texts.front().size(), error) == 0)
+    record = read;
 }
 
 std::vector<FieldDrift> driftBetween(const KeldrinStateData& queue, const KeldrinStateData& file) {
@@ -51,7 +52,7 @@ ChannelStatus judgeChannelState(ChannelState state, const std::optional<std::str
     status.comparedWithFile = true;
     KeldrinStateData file;
     std::string error;
-    readStateData(file, expected->data(), expected->size(), error);
+    parseStateDataWithoutTrace(file, expected->data(), expected->size(), error);
     status.drift = driftBetween(*status.bootstrap, file);
     if (!status.drift.empty()) status.findings.push_back("drifted");
   }

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "base/ascii.h"
 #include "base/token_places.h"
 #include "base/x_argument_parser.h"
 #include "base/x_exception.h"
@@ -13,18 +14,9 @@
 
 namespace {
 
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
 bool isKnownParameter(std::string_view name) {
   for (const char* known : kChannelParameterNames) {
-    if (sameName(name, known)) return true;
+    if (equalIgnoringAsciiCase(name, known)) return true;
   }
   return false;
 }
@@ -113,7 +105,7 @@ class FileChecker {
       if (parameter.empty()) return source.keywordLine();
       int occurrences = 0;
       for (size_t i = 0; i + 1 < tokens.size(); i += 2) {
-        if (!sameName(tokens[i], parameter)) continue;
+        if (!equalIgnoringAsciiCase(tokens[i], parameter)) continue;
         if (!repeated) return source.lineAt(starts[i + 1]);
         if (++occurrences == 2) return source.lineAt(starts[i]);
       }
@@ -183,7 +175,7 @@ ParameterFileCheck checkParameterFile(const std::string& fileName,
   const std::vector<std::string>& tokens = file.tokens();
   size_t pair = 0;
   for (const std::string& text : channelDefinitionTexts(file)) {
-    while (!sameName(tokens[pair], kChannelParametersKeyword)) pair += 2;
+    while (!equalIgnoringAsciiCase(tokens[pair], kChannelParametersKeyword)) pair += 2;
     checker.checkDefinition(DefinitionSource(places, pair, tokens[pair + 1], text), text);
     pair += 2;
   }

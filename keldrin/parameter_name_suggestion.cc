@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/ascii.h"
 #include "load/channel_settings.h"
 #include "load/parameter_file.h"
 
 namespace {
-
-char lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // Insertions, deletions and replacements that turn `a` into `b`.
 size_t editDistance(std::string_view a, std::string_view b) {
@@ -21,7 +18,7 @@ size_t editDistance(std::string_view a, std::string_view b) {
     row[0] = i;
     for (size_t j = 1; j <= b.size(); ++j) {
       const size_t above = row[j];
-      const size_t replace = diagonal + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1);
+      const size_t replace = diagonal + (toLowerAscii(a[i - 1]) == toLowerAscii(b[j - 1]) ? 0 : 1);
       row[j] = std::min({above + 1, row[j - 1] + 1, replace});
       diagonal = above;
     }
@@ -30,11 +27,8 @@ size_t editDistance(std::string_view a, std::string_view b) {
 }
 
 bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  if (prefix.size() > text.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    if (lower(text[i]) != lower(prefix[i])) return false;
-  }
-  return true;
+  return prefix.size() <= text.size() &&
+         equalIgnoringAsciiCase(text.substr(0, prefix.size()), prefix);
 }
 
 // A few slips in a long name, or a shortened name of five or more letters.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "base/ascii.h"
 #include "base/x_exception.h"
 
 namespace {
@@ -17,10 +18,6 @@ struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
-bool isWhiteSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
 
 // Drops comments and normalises white space while the file is read, so the
 // raw file is never held in memory as well.

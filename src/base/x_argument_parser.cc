@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/argument_text_loading.h"
+#include "base/ascii.h"
 #include "base/x_exception.h"
 
 namespace {
@@ -23,14 +24,6 @@ std::string trimBlanks(const std::string& value) {
   if (first == std::string::npos) return std::string();
   const size_t last = value.find_last_not_of(' ');
   return value.substr(first, last - first + 1);
-}
-
-// ASCII only, whatever the locale says.
-std::string toLowerAscii(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
 }
 
 void appendAll(std::vector<std::string>& to, std::vector<std::string>&& from) {

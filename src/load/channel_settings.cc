@@ -3,19 +3,13 @@
 #include <optional>
 #include <vector>
 
+#include "base/ascii.h"
 #include "base/decimal_number.h"
 #include "load/queue_name_rule.h"
 #include "mq/state_queue_identity.h"
 #include "state/state_data_codes.h"
 
 namespace {
-
-std::string lowerCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
 
 // A parameter's number: not empty, then what parseDecimalNumber accepts.
 std::optional<int32_t> number(const std::string& value) {
@@ -104,7 +98,7 @@ void readLogFile(SettingsReader& reader, const std::string& queueManagerName,
 void readTraceLevel(SettingsReader& reader, KeldrinStateData& record) {
   const std::optional<std::string> value = reader.parameter("TraceLevel");
   if (!value) return;
-  const std::string level = lowerCase(*value);
+  const std::string level = toLowerAscii(*value);
   if (level == "debug") {
     record.setTraceLevel(kTraceDebug);
   } else if (level == "info") {
@@ -132,6 +126,7 @@ bool readMaxConnections(SettingsReader& reader, KeldrinStateData& record) {
   }
   record.setMaxConnections(*count);
   if (*count < 1) {
+    // This text and the next "is zero. " keep their trailing blank exactly.
     reader.fail("MaxConnections", "Error - Max number of connections is zero. ");
     return false;
   }
@@ -172,7 +167,7 @@ void readPcfCheckRatio(SettingsReader& reader, KeldrinStateData& record) {
 
 void readEvents(SettingsReader& reader, KeldrinStateData& record, bool maxConnectionsValid) {
   const std::optional<std::string> flag = reader.parameter("EventFlag");
-  const std::string word = flag ? lowerCase(*flag) : std::string();
+  const std::string word = flag ? toLowerAscii(*flag) : std::string();
   if (word == "yes") {
     record.setEventFlag(kEventsOn);
   } else if (word == "mq") {

@@ -133,6 +133,7 @@ void StateQueue::putBootstrapMessage(const KeldrinStateData& record) {
     raiseCheckFailure("MQCommit for queue " + queueName_ + " failed with reason " +
                       reasonText(reason));
   }
+  // The trailing blank is part of the line as its readers know it.
   printLine(queueName_ + " has been loaded ");
 }
 
@@ -147,6 +148,7 @@ void StateQueue::closeStateQueue() {
 void StateQueue::resetStateQueue() {
   if (queue_) {
     if (!queue_->close()) {
+      // Two blanks after the dash, kept exactly as the line has always read.
       raiseCheckFailure("Error -  MQCLOSE for queue " + queueName_ +
                         ". Reason: " + reasonText(queue_->reasonCode()));
     }

@@ -50,8 +50,8 @@ class KeldrinStateData {
 
  private:
   friend std::string formatStateData(const KeldrinStateData& record, char typeLetter);
-  friend int readStateData(KeldrinStateData& record, const char* text, size_t length,
-                           std::string& errorText);
+  friend int parseStateDataWithoutTrace(KeldrinStateData& record, const char* text, size_t length,
+                                        std::string& errorText);
 
   int32_t MaxConnections = 0;
   int32_t ExistingConnections = 0;

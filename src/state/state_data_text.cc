@@ -68,11 +68,11 @@ std::string formatStateData(const KeldrinStateData& record, char typeLetter) {
 int parseStateData(KeldrinStateData& record, const char* text, size_t length,
                    std::string& errorText) {
   appendStateDataTrace(kStateDataTracePath);
-  return readStateData(record, text, length, errorText);
+  return parseStateDataWithoutTrace(record, text, length, errorText);
 }
 
-int readStateData(KeldrinStateData& record, const char* text, size_t length,
-                  std::string& errorText) {
+int parseStateDataWithoutTrace(KeldrinStateData& record, const char* text, size_t length,
+                               std::string& errorText) {
   const auto incomplete = [&] {
     errorText = quotedError("Incomplete State data String: ", std::string_view(text, length));
     return 8;
@@ -84,6 +84,8 @@ int readStateData(KeldrinStateData& record, const char* text, size_t length,
   record.StateDataType = token.empty() ? '\0' : token.front();
   if (!delimited) return incomplete();
 
+  // The texts are the exit's own, kept letter for letter: the spacing of
+  // "Existing Connections" and the stray "l" of "lTimesAtConn..." included.
   static const NumericField kNumericFields[] = {
       {&KeldrinStateData::MaxConnections,
        "MaxConnections in delimited state data is not numeric: "},
@@ -144,8 +146,4 @@ bool nextToken(StateDataCursor& cursor, size_t capacity, std::string& token) {
   token.assign(start, size);
   cursor.position += size + 1;
   return true;
-}
-
-bool isNumericToken(const std::string& token) {
-  return parseDecimalNumber(token).has_value();
 }

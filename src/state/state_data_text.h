@@ -28,8 +28,8 @@ int parseStateData(KeldrinStateData& record, const char* text, size_t length,
                    std::string& errorText);
 // The same reading without the trace line, for readers that are not the
 // exit's and must leave no trace behind.
-int readStateData(KeldrinStateData& record, const char* text, size_t length,
-                  std::string& errorText);
+int parseStateDataWithoutTrace(KeldrinStateData& record, const char* text, size_t length,
+                               std::string& errorText);
 
 // Reading position within a text of `length` characters.
 struct StateDataCursor {
@@ -42,6 +42,3 @@ struct StateDataCursor {
 // no delimiter left: the rest of the text, at most `capacity` characters, the
 // position unchanged: false.
 bool nextToken(StateDataCursor& cursor, size_t capacity, std::string& token);
-
-// An optional '+' or '-', then decimal digits only; empty and a sign alone pass.
-bool isNumericToken(const std::string& token);

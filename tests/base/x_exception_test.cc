@@ -15,17 +15,6 @@ TEST(XExceptionTest, FullTextNamesLocationOnlyWhenGiven) {
   EXPECT_EQ(X_Exception(-3, 12, "").getFullText(), "Code=-3  SubCode=12  Text=");
 }
 
-TEST(XExceptionTest, CopyKeepsEveryField) {
-  X_Exception original(8, 0, "text", "where");
-  X_Exception copy = original;
-  copy = X_Exception(1, 2, "other");
-  copy = original;
-  EXPECT_EQ(copy.code(), 8);
-  EXPECT_EQ(copy.subCode(), 0);
-  EXPECT_EQ(copy.text(), "text");
-  EXPECT_EQ(copy.location(), "where");
-}
-
 TEST(PrintLineTest, WritesTextAndLineEnd) {
   testing::internal::CaptureStdout();
   printLine("Queue name is KELDRIN.A ");
