@@ -2,6 +2,10 @@
 
 #include "base/print_line.h"
 
+const char kBanner[] = "dazudezuviv v" DAZU_VERSION;
+
+// The syntax lines keep their double blanks and the name keldrinutil, as
+// they have always been printed.
 void printUsage() {
   printLine(kBanner);
   printLine(

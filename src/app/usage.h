@@ -1,5 +1,6 @@
 #pragma once
 
-inline constexpr const char* kBanner = "dazudezuviv v1.0.1";
+// "dazudezuviv v" and the version that CMakeLists.txt gives the project.
+extern const char kBanner[];
 
 void printUsage();

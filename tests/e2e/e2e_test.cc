@@ -33,6 +33,16 @@ std::string readFile(const fs::path& path) {
   return content.str();
 }
 
+// The transcripts write the project's version as @VERSION@.
+std::string withVersion(std::string text) {
+  const std::string placeholder = "@VERSION@";
+  for (size_t at = text.find(placeholder); at != std::string::npos;
+       at = text.find(placeholder, at)) {
+    text.replace(at, placeholder.size(), DAZU_VERSION);
+  }
+  return text;
+}
+
 std::vector<std::string> splitLines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -118,7 +128,7 @@ class Transcript : public testing::TestWithParam<std::string> {
 
 TEST_P(Transcript, Matches) {
   const fs::path file = fs::path(DAZU_E2E_CASES_DIR) / (GetParam() + ".t");
-  for (const TranscriptStep& step : parseTranscript(readFile(file))) {
+  for (const TranscriptStep& step : parseTranscript(withVersion(readFile(file)))) {
     std::visit([this](const auto& s) { run(s); }, step);
     if (HasFatalFailure()) return;
   }

@@ -10,7 +10,7 @@ unset DESTDIR
 build_package
 
 [ "$(dpkg-deb -f "$deb" Package)" = dazudezuviv ] || fail "wrong Package field"
-[ "$(dpkg-deb -f "$deb" Version)" = 1.0.1 ] || fail "wrong Version: $(dpkg-deb -f "$deb" Version)"
+[ "$(dpkg-deb -f "$deb" Version)" = "$DAZU_VERSION" ] || fail "wrong Version: $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -Eq '(^|, )libsqlite3-0( |,|$)' <<<"$depends" || fail "Depends lacks libsqlite3-0: $depends"
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer field"

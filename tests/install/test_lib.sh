@@ -32,9 +32,9 @@ build_package() {
 }
 
 expected_usage() {
-  cat <<'USAGE'
-dazudezuviv v1.0.1
-dazudezuviv v1.0.1
+  cat <<USAGE
+dazudezuviv v$DAZU_VERSION
+dazudezuviv v$DAZU_VERSION
 This program loads and displays the State queue messages used by the keldrin security exit
 
 Syntax for load: keldrinutil -l  -pf ParameterFile <-qm QmgrName>  <-s>
@@ -66,7 +66,7 @@ check_commands() {
   done
 
   output=$(cd "$scratch" && "$bin/keldrin" --version) || status=$?
-  [ "$status" -eq 0 ] && [ "$output" = "keldrin 1.0.1" ] ||
+  [ "$status" -eq 0 ] && [ "$output" = "keldrin $DAZU_VERSION" ] ||
     fail "keldrin --version exited with $status and printed:"$'\n'"$output"
 }
 
@@ -115,8 +115,8 @@ check_docs() {
   cmp -s "$dir/README.md" "$DAZU_SOURCE_DIR/README.md" || fail "$dir/README.md is not the README"
   cmp -s "$dir/examples/channels.txt" "$DAZU_SOURCE_DIR/examples/channels.txt" ||
     fail "$dir/examples/channels.txt is not the example file"
-  gzip -dc "$dir/changelog.gz" | grep -q "^dazudezuviv (1.0.1) " ||
-    fail "$dir/changelog.gz has no entry for 1.0.1"
+  gzip -dc "$dir/changelog.gz" | grep -q "^dazudezuviv ($DAZU_VERSION) " ||
+    fail "$dir/changelog.gz has no entry for $DAZU_VERSION"
   grep -qx "License: Apache-2.0" "$dir/copyright" || fail "$dir/copyright names no licence"
 }
 

@@ -24,7 +24,7 @@ ChannelParameters:ServerConnChannel ABCDEFGHIJKLMNOPQRSTUVWXYZ1234 MaxConnection
 ChannelParameters: ServerConnChannel A#1 MaxConnections 2
 end
 > dazudezuviv -l -pf params.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1

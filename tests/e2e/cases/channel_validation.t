@@ -6,7 +6,7 @@ file p1.txt
 ChannelParameters: MaxConnections 5
 end
 > dazudezuviv -l -pf p1.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -21,7 +21,7 @@ file p2.txt
 ChannelParameters: ServerConnChannel "   " MaxConnections 5
 end
 > dazudezuviv -l -pf p2.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -36,7 +36,7 @@ file p3.txt
 ChannelParameters: ServerConnChannel CH1 MaxConnections 5 TraceLevel verbose
 end
 > dazudezuviv -l -pf p3.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -51,7 +51,7 @@ file p4.txt
 ChannelParameters: ServerConnChannel CH1
 end
 > dazudezuviv -l -pf p4.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -66,7 +66,7 @@ file p5.txt
 ChannelParameters: ServerConnChannel CH1 MaxConnections 7x
 end
 > dazudezuviv -l -pf p5.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -81,7 +81,7 @@ file p6.txt
 ChannelParameters: ServerConnChannel CH1 MaxConnections ""
 end
 > dazudezuviv -l -pf p6.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -96,7 +96,7 @@ file p7.txt
 ChannelParameters: ServerConnChannel CH1 MaxConnections 2147483648
 end
 > dazudezuviv -l -pf p7.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -111,7 +111,7 @@ file p8.txt
 ChannelParameters: ServerConnChannel CH1 MaxConnections -4
 end
 > dazudezuviv -l -pf p8.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -126,7 +126,7 @@ file p9.txt
 ChannelParameters: ServerConnChannel CH1 MaxConnections -
 end
 > dazudezuviv -l -pf p9.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -141,7 +141,7 @@ file p10.txt
 ChannelParameters: ServerConnChannel CH1 MaxConnections 5 MaxInUseAttempts abc
 end
 > dazudezuviv -l -pf p10.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -156,7 +156,7 @@ file p11.txt
 ChannelParameters: ServerConnChannel CH1 MaxConnections 5 MaxInUseAttempts 0
 end
 > dazudezuviv -l -pf p11.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -171,7 +171,7 @@ file p12.txt
 ChannelParameters: ServerConnChannel CH1 MaxConnections 5 PcfCheckRatio -2147483649
 end
 > dazudezuviv -l -pf p12.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -186,7 +186,7 @@ file p13.txt
 ChannelParameters: ServerConnChannel CH1 MaxConnections 5 EventFlag YES WarnThreshold x
 end
 > dazudezuviv -l -pf p13.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -201,7 +201,7 @@ file p14.txt
 ChannelParameters: ServerConnChannel CH1 MaxConnections 5 EventFlag mq WarnThreshold 5
 end
 > dazudezuviv -l -pf p14.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -216,7 +216,7 @@ file p15.txt
 ChannelParameters: ServerConnChannel CH1 MaxConnections 5 EventFlag mq WarnThreshold 0
 end
 > dazudezuviv -l -pf p15.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -231,7 +231,7 @@ file p16.txt
 ChannelParameters: ServerConnChannel CH1 MaxConnections 5 EventFlag mq EventQueue EEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEE
 end
 > dazudezuviv -l -pf p16.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -246,7 +246,7 @@ file p17.txt
 ChannelParameters: ServerConnChannel CH1 MaxConnections 5 EventFlag mq EventQueue EVENTS,Q
 end
 > dazudezuviv -l -pf p17.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -261,7 +261,7 @@ file p18.txt
 ChannelParameters: ServerConnChannel CH1 MaxConnections 5 LogFileDirectory /var/log,old
 end
 > dazudezuviv -l -pf p18.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -276,7 +276,7 @@ file p19.txt
 ChannelParameters: ServerConnChannel CH1 MaxConnections 5 LogFileName a,b.log
 end
 > dazudezuviv -l -pf p19.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -291,7 +291,7 @@ file p19a.txt
 ChannelParameters: ServerConnChannel A,B MaxConnections 5
 end
 > dazudezuviv -l -pf p19a.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -306,7 +306,7 @@ file p20.txt
 ChannelParameters: ServerConnChannel CH1 MaxConnections 5 LogFileDirectory ddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd
 end
 > dazudezuviv -l -pf p20.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -321,7 +321,7 @@ file p21.txt
 ChannelParameters: ServerConnChannel CH1 MaxConnections 5 LogFileName nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn
 end
 > dazudezuviv -l -pf p21.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -336,7 +336,7 @@ file p22.txt
 ChannelParameters: ServerConnChannel CH1 maxconnections 5 MAXCONNECTIONS 6
 end
 > dazudezuviv -l -pf p22.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -351,7 +351,7 @@ file p23.txt
 ChannelParameters: ServerConnChannel CH1 MaxConnections
 end
 > dazudezuviv -l -pf p23.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -366,7 +366,7 @@ file p24.txt
 ChannelParameters: ServerConnChannel "CH1 MaxConnections 5
 end
 > dazudezuviv -l -pf p24.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1

@@ -4,13 +4,13 @@ file params.txt
 ChannelParameters: ServerConnChannel CH1 MaxConnections 5
 end
 > dazudezuviv -d -sc CH1
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel CH1
 
 Ended with error: Code=0  SubCode=0  Text=MQConnect to  failed with reason MQRC_Q_MGR_NAME_ERROR
 exit 1
 > dazudezuviv -l -pf params.txt -qm NOSUCH.QM
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 Queue Manager name is NOSUCH.QM
@@ -20,13 +20,13 @@ $ lqm create QM1 --default
 $ lqm define KELDRIN.MODEL.QUEUE --model
 $ lqm stop QM1
 > dazudezuviv -l -pf params.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 Ended with error: Code=0  SubCode=0  Text=MQConnect to  failed with reason MQRC_Q_MGR_NOT_AVAILABLE
 exit 1
 > dazudezuviv -d -sc CH1 -qm QM1
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel CH1
 
 Queue Manager name is QM1
@@ -35,7 +35,7 @@ exit 1
 $ lqm start QM1
 absent KELDRIN.CH1
 > dazudezuviv -l -pf params.txt -qm
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 Queue Manager name is 

@@ -12,7 +12,7 @@ queue KELDRIN.CH1
 BCH1|B,10,0,5,0,1,3,8,0,1,/logs,exit.log,EVENTS.Q,
 end
 > dazudezuviv -d -sc CH1
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel CH1
 
 QMgr is QM1
@@ -37,7 +37,7 @@ Volatile Message does not exist
 exit 0
 $ lqm put KELDRIN.CH1 --correl-id VCH1 --data 'V,10,4,5,2,1,3,8,8,1,/logs,exit.log,EVENTS.Q,'
 > dazudezuviv -D -SC CH1 -qm QM1
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel CH1
 
 Queue Manager name is QM1
@@ -82,7 +82,7 @@ end
 $ lqm clear KELDRIN.CH1
 $ lqm put KELDRIN.CH1 --correl-id VCH1 --data 'V,10,4,5,2,1,3,8,8,1,/logs,exit.log,EVENTS.Q,'
 > dazudezuviv -d -sc CH1
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel CH1
 
 QMgr is QM1

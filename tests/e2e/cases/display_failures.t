@@ -7,7 +7,7 @@ $ lqm define KELDRIN.MODEL.QUEUE --model
 $ lqm define KELDRIN.BAD
 $ lqm put KELDRIN.BAD --correl-id BBAD --data 'B,x,0,1,0,1,0,0,0,0,d,n,q,'
 > dazudezuviv -d -sc BAD
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel BAD
 
 QMgr is QM1
@@ -20,7 +20,7 @@ $ lqm clear KELDRIN.BAD
 $ lqm put KELDRIN.BAD --correl-id BBAD --data 'B,5,0,20,0,1,0,0,0,0,c:,first.log,,'
 $ lqm put KELDRIN.BAD --correl-id VBAD --data 'V,1,0'
 > dazudezuviv -d -sc BAD
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel BAD
 
 QMgr is QM1
@@ -46,7 +46,7 @@ Ended with error: Code=8  SubCode=0  Text=Error - Error parsing state data: Inco
 exit 1
 absent KELDRIN.NOPE
 > dazudezuviv -d -sc NOPE
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel NOPE
 
 QMgr is QM1
@@ -57,7 +57,7 @@ exit 1
 queue KELDRIN.NOPE
 end
 > dazudezuviv -d -sc NOPE -q
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel NOPE
 
 QMgr is QM1
@@ -66,7 +66,7 @@ Ended with error: Code=8  SubCode=0  Text=MQOpen for model queue KELDRIN.MODEL.Q
 exit 1
 $ lqm define KELDRIN.GI --get-inhibited
 > dazudezuviv -d -sc GI
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel GI
 
 QMgr is QM1
@@ -77,7 +77,7 @@ $ lqm define KELDRIN.HELD
 $ lqm put KELDRIN.HELD --correl-id BHELD --data 'B,5,0,20,0,1,0,0,0,0,c:,first.log,,'
 & lqm hold KELDRIN.HELD
 > dazudezuviv -d -sc HELD
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel HELD
 
 QMgr is QM1

@@ -6,7 +6,7 @@ $ lqm define KELDRIN.MODEL.QUEUE --model
 $ lqm define KELDRIN.C1
 $ lqm put KELDRIN.C1 --correl-id BC1 --data 'B,1,0,1,0,1,1,0,4,2,,,,'
 > dazudezuviv -d -sc C1
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel C1
 
 QMgr is QM1
@@ -32,7 +32,7 @@ exit 0
 $ lqm define KELDRIN.C2
 $ lqm put KELDRIN.C2 --correl-id BC2 --data 'V,-5,-1,0,-2147483648,2147483647,2,0,16,3,dir,name,'
 > dazudezuviv -d -sc C2
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel C2
 
 QMgr is QM1
@@ -58,7 +58,7 @@ exit 0
 $ lqm define KELDRIN.C3
 $ lqm put KELDRIN.C3 --correl-id BC3 --data 'B,1,0,1,0,1,7,0,8,0,d,n,QUEUE.WITHOUT.LAST.DELIMITER'
 > dazudezuviv -d -sc C3
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel C3
 
 QMgr is QM1
@@ -84,7 +84,7 @@ exit 0
 $ lqm define KELDRIN.C4
 $ lqm put KELDRIN.C4 --correl-id BC4 --data ',,,,,,-1,+3,-,-,,,,ignored,after,the,last,field'
 > dazudezuviv -d -sc C4
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel C4
 
 QMgr is QM1
@@ -110,7 +110,7 @@ exit 0
 $ lqm define KELDRIN.C5
 $ lqm put KELDRIN.C5 --correl-id BC5 --data 'B,1,0,1,0,1,0,0,0,1,d,n,q,'
 > dazudezuviv -d -sc C5
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel C5
 
 QMgr is QM1

@@ -11,7 +11,7 @@ $ lqm put KELDRIN.CH2 --correl-id VCH3 --data 'B,9,9,9,9,9,9,9,9,9,other,other,o
 $ lqm put KELDRIN.CH2 --correl-id BCH2 --data 'B,6,0,20,0,1,0,0,0,0,c:,second.log,,'
 $ lqm put KELDRIN.CH2 --correl-id VCH2 --data 'V,5,2,20,0,1,0,0,0,0,c:,second.log,,'
 > dazudezuviv -d -sc CH2
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel CH2
 
 QMgr is QM1
@@ -87,7 +87,7 @@ $ lqm define SHARED.STATE
 $ lqm put SHARED.STATE --correl-id VCH2 --data 'V,5,2,20,0,1,0,0,0,0,c:,second.log,,'
 $ lqm put SHARED.STATE --correl-id BCH2 --data 'B,6,0,20,0,1,0,0,0,0,c:,second.log,,'
 > dazudezuviv -d -sc CH2 -q SHARED.STATE
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel CH2
 
 QMgr is QM1

@@ -10,7 +10,7 @@ $ lqm put KELDRIN.C1 --correl-id BC1 --data-file bootstrap.dat
 $ printf 'V,1,0,1,0,1,0,0,0,0,\000dir,name\000\000,QUEUE\000' > volatile.dat
 $ lqm put KELDRIN.C1 --correl-id VC1 --data-file volatile.dat
 > dazudezuviv -d -sc C1
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel C1
 
 QMgr is QM1
@@ -50,7 +50,7 @@ $ lqm define KELDRIN.C2
 $ printf 'B,1\000,0,1,0,1,0,0,0,0,a,b,c,' > not-numeric.dat
 $ lqm put KELDRIN.C2 --correl-id BC2 --data-file not-numeric.dat
 > dazudezuviv -d -sc C2
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel C2
 
 QMgr is QM1
@@ -65,7 +65,7 @@ $ printf 'B\000' > incomplete.dat
 $ lqm put KELDRIN.C3 --correl-id BC3 --data-file incomplete.dat
 $ lqm browse KELDRIN.C3 --json | grep -qF '"data":"B\u0000"'
 > dazudezuviv -d -sc C3
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel C3
 
 QMgr is QM1
@@ -78,7 +78,7 @@ $ lqm define KELDRIN.C4
 $ printf 'B,000000000007,-00000000000001,+00000000000009,0,1,0,0,0,0,d,n,KELDRIN.EVENT.QUEUE.NAMED.BEYOND.ITS.FORTY.EIGHT.CHARACTERS,' > over-long.dat
 $ lqm put KELDRIN.C4 --correl-id BC4 --data-file over-long.dat
 > dazudezuviv -d -sc C4
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel C4
 
 QMgr is QM1

@@ -10,7 +10,7 @@ file params.txt
 ChannelParameters: ServerConnChannel CH1 MaxConnections 5
 end
 > DAZU_MQI_LIBRARY=elsewhere/liblqm_mqi.so dazudezuviv -l -pf params.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -32,13 +32,13 @@ KELDRIN.CH1 has been loaded
  
 exit 0
 > DAZU_MQI_LIBRARY=./missing.so dazudezuviv -d -sc CH1
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel CH1
 
 Ended with error: Code=8  SubCode=0  Text=Error - cannot load the MQ interface library ./missing.so: ./missing.so: cannot open shared object file: No such file or directory
 exit 1
 > DAZU_MQI_LIBRARY=./libpartial_mqi.so dazudezuviv -l -pf params.txt -qm QM1
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 Queue Manager name is QM1

@@ -54,7 +54,7 @@ exit 1
 $ lqm create QM1 --default
 $ lqm define KELDRIN.MODEL.QUEUE --model
 > dazudezuviv -l -pf many.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -145,5 +145,5 @@ exit 2
 > keldrin check --no-such-option clean.txt 2>/dev/null
 exit 2
 > keldrin --version
-keldrin 1.0.1
+keldrin @VERSION@
 exit 0

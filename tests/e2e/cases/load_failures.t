@@ -8,7 +8,7 @@ ChannelParameters: ServerConnChannel TWO MaxConnections 0
 ChannelParameters: ServerConnChannel THREE MaxConnections 5
 end
 > dazudezuviv -l -pf three.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -49,7 +49,7 @@ file pi.txt
 ChannelParameters: ServerConnChannel PI MaxConnections 4
 end
 > dazudezuviv -l -pf pi.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -81,7 +81,7 @@ file gi.txt
 ChannelParameters: ServerConnChannel GI MaxConnections 4
 end
 > dazudezuviv -l -pf gi.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -104,7 +104,7 @@ exit 1
 # Without the model queue a missing state queue cannot be created.
 $ lqm create QM2
 > dazudezuviv -l -pf pi.txt -qm QM2
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 Queue Manager name is QM2

@@ -9,7 +9,7 @@ file held.txt
 ChannelParameters: ServerConnChannel HELD MaxConnections 5 MaxInUseAttempts 3
 end
 > dazudezuviv -l -pf held.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1

@@ -15,7 +15,7 @@ ChannelParameters:
   ServerConnChannel OLD MaxConnections 7 TraceLevel INFO
 end
 > dazudezuviv -l -pf params.txt -qm QM1
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 Queue Manager name is QM1
@@ -68,7 +68,7 @@ ChannelParameters: ServerConnChannel OLD MaxConnections 8
 ChannelParameters: ServerConnChannel OLD MaxConnections 9 PcfCheckRatio 0
 end
 > dazudezuviv -l -pf same.txt -s
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1

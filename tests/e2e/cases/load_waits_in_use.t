@@ -11,7 +11,7 @@ file brief.txt
 ChannelParameters: ServerConnChannel BRIEF MaxConnections 5 MaxInUseAttempts 40
 end
 > dazudezuviv -l -pf brief.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1

@@ -9,7 +9,7 @@ file m1.txt
 ChannelParameters: ServerConnChannel M1 MaxConnections 4
 end
 > dazudezuviv -l -pf m1.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
@@ -29,7 +29,7 @@ Trace logging is inactive
 Ended with error: Code=8  SubCode=0  Text=Error - KELDRIN.MODEL.QUEUE is not a model queue: the open returned queue KELDRIN.MODEL.QUEUE
 exit 1
 > dazudezuviv -d -sc M1
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Display State Queue for SvrConn Channel M1
 
 QMgr is QM1
@@ -45,7 +45,7 @@ absent KELDRIN.M1
 $ lqm remove KELDRIN.MODEL.QUEUE
 $ lqm define KELDRIN.MODEL.QUEUE --model
 > dazudezuviv -l -pf m1.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1

@@ -6,18 +6,18 @@ file comments.txt
 channelparameters: ServerConnChannel CH3 MaxConnections 5
 end
 > dazudezuviv -l -pf comments.txt -qm NOSUCH.QM
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Ended with error: X_ArgumentParser::internalFileLoad Code=8  SubCode=0  Text=Error - Parameter file comments.txt is empty
 exit 1
 $ printf 'ChannelParameters: ServerConnChannel CH1 MaxConnections 5\nChannelParameters:' > trailing.txt
 > dazudezuviv -l -pf trailing.txt -qm NOSUCH.QM
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Ended with error: X_ArgumentParser::setNameValuePairs Code=8  SubCode=0  Text=Error: invalid number of arguments (incomplete name value pairs)
 exit 1
 file empty.txt
 end
 > dazudezuviv -l -pf empty.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Ended with error: X_ArgumentParser::internalFileLoad Code=8  SubCode=0  Text=Error - Parameter file empty.txt is empty
 exit 1
 
@@ -25,12 +25,12 @@ exit 1
 # run with the line of the first one, before the channels before it are read.
 $ printf 'ChannelParameters: ServerConnChannel C\000D MaxConnections 1' > nul.txt
 > dazudezuviv -l -pf nul.txt -qm NOSUCH.QM
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Ended with error: X_ArgumentParser::internalFileLoad Code=8  SubCode=0  Text=Error - Parameter file nul.txt is not text: it holds a NUL byte on line 1
 exit 1
 $ printf 'ChannelParameters: ServerConnChannel CH1 MaxConnections 1\r\n# a \000 in a comment\nChannelParameters: ServerConnChannel CH2\000 MaxConnections 1\n' > nul-comment.txt
 > dazudezuviv -l -pf nul-comment.txt -qm NOSUCH.QM
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Ended with error: X_ArgumentParser::internalFileLoad Code=8  SubCode=0  Text=Error - Parameter file nul-comment.txt is not text: it holds a NUL byte on line 2
 exit 1
 
@@ -41,7 +41,7 @@ file double.txt
 ChannelParameters:ChannelParameters: ServerConnChannel CH1 MaxConnections 5
 end
 > dazudezuviv -l -pf double.txt
-dazudezuviv v1.0.1
+dazudezuviv v@VERSION@
 Load State Queues
 
 QMgr is QM1
