@@ -94,7 +94,12 @@ int runCommandLine(int argc, char** argv) {
   CLI::App* defineCommand = addCommand(app, "define", "Define a local (or model) queue");
   defineCommand->add_option("QUEUE", define.queue, "Queue name (1-48 of A-Z a-z 0-9 . / _ %)")
       ->required();
-  defineCommand->add_flag("--model", define.model, "Define a model queue");
+  CLI::Option* modelFlag = defineCommand->add_flag("--model", define.model, "Define a model queue");
+  defineCommand
+      ->add_flag("--temporary", define.temporary,
+                 "The queues made from the model are temporary dynamic: removed with their "
+                 "messages when the open that made one ends")
+      ->needs(modelFlag);
   addNumber(defineCommand, "--max-depth", 0, kLargestMaxDepth,
             "Maximum depth, 0 to 999999999 (default 5000)", defineDepth);
   defineCommand->add_flag("--put-inhibited", define.putInhibited, "Puts are inhibited");

@@ -26,12 +26,29 @@ const char* typeName(QueueType type) {
   return type == QueueType::kModel ? "model" : "local";
 }
 
+const char* definitionTypeName(DefinitionType type) {
+  switch (type) {
+    case DefinitionType::kPermanentDynamic:
+      return "permanent-dynamic";
+    case DefinitionType::kTemporaryDynamic:
+      return "temporary-dynamic";
+    case DefinitionType::kPredefined:
+      break;
+  }
+  return "predefined";
+}
+
 }  // namespace
 
 int defineQueueCommand(const std::string& manager, const DefineRequest& request) {
   QueueDefinition queue;
   queue.name = request.queue;
   queue.type = request.model ? QueueType::kModel : QueueType::kLocal;
+  // A model makes permanent queues unless told otherwise.
+  if (request.model) {
+    queue.definitionType =
+        request.temporary ? DefinitionType::kTemporaryDynamic : DefinitionType::kPermanentDynamic;
+  }
   queue.maxDepth = request.maxDepth.value_or(kDefaultMaxDepth);
   queue.putInhibited = request.putInhibited;
   queue.getInhibited = request.getInhibited;
@@ -77,6 +94,7 @@ int listQueuesCommand(const std::string& manager, bool json) {
     for (const QueueDefinition& queue : queues) {
       nlohmann::ordered_json line = {{"name", queue.name},
                                      {"type", typeName(queue.type)},
+                                     {"definitionType", definitionTypeName(queue.definitionType)},
                                      {"depth", queue.depth},
                                      {"maxDepth", queue.maxDepth},
                                      {"putInhibited", queue.putInhibited},
@@ -86,10 +104,11 @@ int listQueuesCommand(const std::string& manager, bool json) {
     return 0;
   }
   std::vector<std::vector<std::string>> rows = {
-      {"NAME", "TYPE", "DEPTH", "MAXDEPTH", "PUT", "GET"}};
+      {"NAME", "TYPE", "DEFTYPE", "DEPTH", "MAXDEPTH", "PUT", "GET"}};
   for (const QueueDefinition& queue : queues) {
-    rows.push_back({queue.name, typeName(queue.type), std::to_string(queue.depth),
-                    std::to_string(queue.maxDepth), queue.putInhibited ? "inhibited" : "enabled",
+    rows.push_back({queue.name, typeName(queue.type), definitionTypeName(queue.definitionType),
+                    std::to_string(queue.depth), std::to_string(queue.maxDepth),
+                    queue.putInhibited ? "inhibited" : "enabled",
                     queue.getInhibited ? "inhibited" : "enabled"});
   }
   std::cout << formatTable(rows);

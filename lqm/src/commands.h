@@ -17,6 +17,7 @@ int setManagerRunningCommand(const std::string& name, bool running);
 struct DefineRequest {
   std::string queue;
   bool model = false;
+  bool temporary = false;  // of a model: the queues made from it are temporary dynamic
   std::optional<int64_t> maxDepth;
   bool putInhibited = false;
   bool getInhibited = false;

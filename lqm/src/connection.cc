@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "abandoned_queues.h"
+#include "command_server.h"
 #include "lqm/mq_constants.h"
 #include "lqm/process_mark.h"
 #include "message_id.h"
@@ -37,6 +39,10 @@ void fillMessage(const StoredMessage& stored, Message& message) {
   message.setCorrelationId(stored.correlId);
   message.setMessageId(stored.msgId);
   message.setPersistence(stored.persistence);
+  message.setMessageType(stored.messageType);
+  message.setReport(MQRO_NONE);
+  message.setReplyToQueue("");
+  message.setReplyToQueueManager("");
   message.setData(stored.data.data(), stored.data.size());
 }
 
@@ -65,6 +71,10 @@ Connection::~Connection() {
     return;
   }
   backout();
+  for (const auto& queue : openQueues_) {
+    // A failure leaves the queue to whoever finds this connection's owner gone.
+    if (queue->temporary) (void)removeTemporary(queue->queue);
+  }
   openQueues_.clear();
 }
 
@@ -105,10 +115,11 @@ Status Connection::open(std::string_view name, std::string_view dynamicName, int
   if (Status s = store_.findQueue(name, &definition); !s.ok()) return s;
   if (!definition) return unknownQueue(name);
   std::string target(name);
+  auto queue = std::make_shared<OpenQueue>();
   if (definition->type == QueueType::kModel) {
     if (Status s = createFromModel(*definition, dynamicName, &target); !s.ok()) return s;
+    queue->temporary = definition->definitionType == DefinitionType::kTemporaryDynamic;
   }
-  auto queue = std::make_shared<OpenQueue>();
   queue->owner = this;
   queue->queue = target;
   queue->options = options;
@@ -116,6 +127,8 @@ Status Connection::open(std::string_view name, std::string_view dynamicName, int
     bool exclusive = (options & MQOO_INPUT_EXCLUSIVE) != 0;
     if (Status s = InputHold::acquire(DataRoot::lockFile(dir_, target), exclusive, &queue->hold);
         !s.ok()) {
+      // A queue made for this open goes with it.
+      if (queue->temporary) (void)removeTemporary(target);
       if (s.reason() == MQRC_OBJECT_IN_USE) {
         return Status::Error(MQRC_OBJECT_IN_USE, "queue " + target + " is in use");
       }
@@ -132,6 +145,12 @@ Status Connection::createFromModel(const QueueDefinition& model, std::string_vie
   QueueDefinition queue = model;
   queue.type = QueueType::kLocal;
   queue.depth = 0;
+  if (model.definitionType == DefinitionType::kTemporaryDynamic) {
+    // The creator's id tells others when it has died with the queue open.
+    if (Status s = creator(&queue.creator); !s.ok()) return s;
+  } else {
+    queue.definitionType = DefinitionType::kPermanentDynamic;
+  }
   bool prefix = !dynamicName.empty() && dynamicName.back() == '*';
   std::string_view fixed = prefix ? dynamicName.substr(0, dynamicName.size() - 1) : dynamicName;
   bool valid = prefix ? fixed.size() < kMaxNameLength && (fixed.empty() || isValidName(fixed))
@@ -153,7 +172,13 @@ Status Connection::createFromModel(const QueueDefinition& model, std::string_vie
 }
 
 void Connection::close(const OpenQueue* queue) {
+  // A failure leaves the queue to whoever finds this connection's owner gone.
+  if (queue->temporary) (void)removeTemporary(queue->queue);
   std::erase_if(openQueues_, [queue](const auto& open) { return open.get() == queue; });
+}
+
+Status Connection::removeTemporary(const std::string& queue) {
+  return transact(/*durable=*/false, [&] { return store_.removeQueue(queue); });
 }
 
 Status Connection::transact(bool durable, const std::function<Status()>& work) {
@@ -171,6 +196,14 @@ Status Connection::owner(int64_t* id) {
     if (Status s = OwnerLock::create(dir_, &owner_); !s.ok()) return s;
   }
   *id = owner_.id();
+  return Status::Ok();
+}
+
+Status Connection::creator(int64_t* id) {
+  if (!creator_) {
+    if (Status s = OwnerLock::create(dir_, &creator_); !s.ok()) return s;
+  }
+  *id = creator_.id();
   return Status::Ok();
 }
 
@@ -205,6 +238,7 @@ Status Connection::settleAbandonedWork(bool everyFile, bool* settled) {
     }
     if (settled != nullptr) *settled = true;
   }
+  keep(removeAbandonedQueues(store_, dir_, creator_.id()));
   return result;
 }
 
@@ -370,6 +404,10 @@ Status Connection::put(OpenQueue& queue, Message& message, const PutMessageOptio
       message.persistence() == MQPER_PERSISTENT ? MQPER_PERSISTENT : MQPER_NOT_PERSISTENT;
   stored.data.assign(message.dataPointer(), message.dataLength());
   stored.msgId = newMessageId();
+  stored.messageType = message.messageType();
+  stored.report = message.report();
+  stored.replyToQueue = message.replyToQueue();
+  stored.replyToQueueManager = message.replyToQueueManager();
   auto check = [&]() -> Status {
     std::optional<QueueDefinition> definition;
     if (Status s = store_.findQueue(queue.queue, &definition); !s.ok()) return s;
@@ -392,11 +430,19 @@ Status Connection::put(OpenQueue& queue, Message& message, const PutMessageOptio
   }
   Status put = transact(/*durable=*/true, [&]() -> Status {
     if (Status s = check(); !s.ok()) return s;
-    return store_.insertMessage(queue.queue, &stored);
+    return storePut(queue.queue, stored);
   });
   if (!put.ok()) return put;
   message.setMessageId(stored.msgId);
   return Status::Ok();
+}
+
+Status Connection::storePut(const std::string& queue, StoredMessage& message) {
+  if (queue == kCommandQueue) {
+    bool answered = false;
+    if (Status s = answerCommand(store_, name_, message, &answered); !s.ok() || answered) return s;
+  }
+  return store_.insertMessage(queue, &message);
 }
 
 Status Connection::commit() {
@@ -420,7 +466,7 @@ Status Connection::commit() {
         exists = definition.has_value();
       }
       if (!exists) continue;
-      if (Status s = store_.insertMessage(put.queue, &put.message); !s.ok()) return s;
+      if (Status s = storePut(put.queue, put.message); !s.ok()) return s;
     }
     return Status::Ok();
   });

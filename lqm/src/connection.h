@@ -47,6 +47,9 @@ struct OpenQueue {
   int32_t options = 0;
   InputHold hold;
   int64_t browseCursor = 0;  // sequence of the last message browsed; 0 = before the first
+  // This open created the queue from a temporary-dynamic model: its close
+  // removes the queue with its messages.
+  bool temporary = false;
 };
 
 class Connection {
@@ -90,6 +93,9 @@ class Connection {
   Status reachable() const;
   // The owner id of this connection's units of work, made on first need.
   Status owner(int64_t* id);
+  // The id that marks the temporary dynamic queues this connection creates,
+  // made on first need. Not the owner id: a unit of work may give that up.
+  Status creator(int64_t* id);
   // After a failed commit or backout: nothing of the unit of work may take
   // effect later. Gives its messages back, or, when even that fails, gives
   // up its owner so that whoever next meets them does; the answer keeps the
@@ -110,6 +116,11 @@ class Connection {
   // it ends in '*'); `created` receives the name.
   Status createFromModel(const QueueDefinition& model, std::string_view dynamicName,
                          std::string* created);
+  // Removes a temporary dynamic queue that this connection created.
+  Status removeTemporary(const std::string& queue);
+  // Stores a put, or, for a request to the command queue, answers it; in
+  // the caller's transaction.
+  Status storePut(const std::string& queue, StoredMessage& message);
   // The queue still exists and may be read.
   Status checkReadable(const OpenQueue& queue);
 
@@ -118,6 +129,7 @@ class Connection {
   std::filesystem::path dir_;
   Store store_;
   OwnerLock owner_;
+  OwnerLock creator_;
   struct PendingPut {
     std::string queue;
     StoredMessage message;

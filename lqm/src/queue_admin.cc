@@ -1,5 +1,6 @@
 #include "queue_admin.h"
 
+#include "abandoned_queues.h"
 #include "input_hold.h"
 #include "lqm/mq_constants.h"
 #include "name.h"
@@ -88,6 +89,10 @@ Status QueueAdmin::clear(std::string_view name) {
 }
 
 Status QueueAdmin::list(std::vector<QueueDefinition>* queues) {
+  // Dead requesters' reply queues are not listed. Removing them is a write,
+  // which a data root that may only be read cannot take: they are then
+  // listed, until a process that may write removes them.
+  (void)removeAbandonedQueues(store_, dir_, /*self=*/0);
   return store_.listQueues(queues);
 }
 

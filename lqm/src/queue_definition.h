@@ -3,10 +3,20 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace lqm {
 
 enum class QueueType { kLocal = 1, kModel = 2 };
+
+// How a queue came to be (a model: what the queues made from it are). A
+// temporary dynamic queue lives as long as the open that created it.
+enum class DefinitionType { kPredefined = 1, kPermanentDynamic = 2, kTemporaryDynamic = 3 };
+
+// The queues that every queue manager has for administration: the command
+// server reads the first, and the second is the model of reply queues.
+inline constexpr std::string_view kCommandQueue = "SYSTEM.ADMIN.COMMAND.QUEUE";
+inline constexpr std::string_view kDefaultModelQueue = "SYSTEM.DEFAULT.MODEL.QUEUE";
 
 inline constexpr int64_t kDefaultMaxDepth = 5000;
 inline constexpr int64_t kLargestMaxDepth = 999999999;
@@ -17,6 +27,10 @@ struct QueueDefinition {
   int64_t maxDepth = kDefaultMaxDepth;
   bool putInhibited = false;
   bool getInhibited = false;
+  DefinitionType definitionType = DefinitionType::kPredefined;
+  // The unit-of-work owner id of the connection that created a temporary
+  // dynamic queue; 0 for every other queue.
+  int64_t creator = 0;
   // Committed messages, plus what the caller's own unit of work changed.
   int64_t depth = 0;
 };

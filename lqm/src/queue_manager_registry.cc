@@ -96,6 +96,10 @@ Status existingManagerDir(const DataRoot& root, std::string_view name, fs::path*
   fs::path locks = found / "locks";
   if (Status s = checkEntry(locks, EntryKind::kDirectory, &exists); !s.ok()) return s;
   if (!exists) {
+    // A delete may have moved the whole directory away since it was checked.
+    if (Status s = checkEntry(found, EntryKind::kDirectory, &exists); !s.ok() || !exists) {
+      return s.ok() ? missing(name) : s;
+    }
     return Status::Error(
         MQRC_UNEXPECTED_ERROR,
         "queue manager " + std::string(name) + " has lost its lock directory " + locks.string());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "lqm/mq_constants.h"
 #include "message_id.h"
@@ -13,9 +14,11 @@ namespace {
 // costs one row read instead of a count over the queue. A message that a
 // unit of work has gotten but not committed carries its owner (a connection's
 // id, 0 for none): gets pass it by, browses of other connections still see it.
-// Puts of a unit of work are not rows until it commits.
+// Puts of a unit of work are not rows until it commits. A temporary dynamic
+// queue records its creator (an owner id, as for taken messages), so that
+// whoever finds the creator dead removes the queue.
 constexpr std::string_view kSchema = R"sql(
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;
 CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
 INSERT INTO settings VALUES('state', 'running');
 CREATE TABLE queues(
@@ -24,7 +27,9 @@ CREATE TABLE queues(
   max_depth INTEGER NOT NULL,
   put_inhibited INTEGER NOT NULL,
   get_inhibited INTEGER NOT NULL,
-  depth INTEGER NOT NULL DEFAULT 0
+  depth INTEGER NOT NULL DEFAULT 0,
+  definition_type INTEGER NOT NULL DEFAULT 1,
+  creator INTEGER NOT NULL DEFAULT 0
 ) WITHOUT ROWID;
 CREATE TABLE messages(
   seq INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -34,11 +39,13 @@ CREATE TABLE messages(
   format TEXT NOT NULL,
   persistence INTEGER NOT NULL,
   data BLOB NOT NULL,
-  owner INTEGER NOT NULL DEFAULT 0
+  owner INTEGER NOT NULL DEFAULT 0,
+  msg_type INTEGER NOT NULL DEFAULT 8
 );
 CREATE INDEX messages_by_queue ON messages(queue, seq);
 CREATE INDEX messages_by_correl_id ON messages(queue, correl_id, seq);
 CREATE INDEX messages_by_owner ON messages(owner) WHERE owner <> 0;
+CREATE INDEX queues_temporary ON queues(definition_type) WHERE definition_type = 3;
 CREATE TRIGGER message_added AFTER INSERT ON messages BEGIN
   UPDATE queues SET depth = depth + 1 WHERE name = NEW.queue;
 END;
@@ -47,15 +54,39 @@ CREATE TRIGGER message_removed AFTER DELETE ON messages BEGIN
 END;
 )sql";
 
-// A database of the first layout gains the owner column.
-constexpr std::string_view kUpgrade = R"sql(
+// The administration queues of every queue manager: the command queue and
+// the model of temporary reply queues.
+constexpr std::string_view kSystemQueues = R"sql(
+INSERT OR IGNORE INTO queues(name, type, max_depth, put_inhibited, get_inhibited, definition_type)
+  VALUES('SYSTEM.ADMIN.COMMAND.QUEUE', 1, 5000, 0, 0, 1),
+        ('SYSTEM.DEFAULT.MODEL.QUEUE', 2, 5000, 0, 0, 3);
+)sql";
+
+// What brings a database of each earlier layout (the index) to the next.
+// Version 0 lacks the owner column; version 1 the definition types (its
+// model queues made permanent queues), message types and system queues.
+constexpr std::string_view kUpgrades[] = {
+    R"sql(
 ALTER TABLE messages ADD COLUMN owner INTEGER NOT NULL DEFAULT 0;
 CREATE INDEX messages_by_owner ON messages(owner) WHERE owner <> 0;
 PRAGMA user_version = 1;
-)sql";
+)sql",
+    R"sql(
+ALTER TABLE queues ADD COLUMN definition_type INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE queues ADD COLUMN creator INTEGER NOT NULL DEFAULT 0;
+UPDATE queues SET definition_type = 2 WHERE type = 2;
+CREATE INDEX queues_temporary ON queues(definition_type) WHERE definition_type = 3;
+ALTER TABLE messages ADD COLUMN msg_type INTEGER NOT NULL DEFAULT 8;
+PRAGMA user_version = 2;
+)sql",
+};
+constexpr int kSchemaVersion = std::size(kUpgrades);
 
 constexpr std::string_view kColumns =
-    "SELECT seq, correl_id, msg_id, format, persistence, data FROM messages WHERE ";
+    "SELECT seq, correl_id, msg_id, format, persistence, data, msg_type FROM messages WHERE ";
+constexpr std::string_view kQueueColumns =
+    "SELECT type, max_depth, put_inhibited, get_inhibited, depth, definition_type, creator, name"
+    " FROM queues ";
 // Parameters: ?1 queue, ?2 after, ?3 correl id, ?4 msg id.
 constexpr std::string_view kMatch[4] = {
     "queue = ?1 AND seq > ?2",
@@ -74,15 +105,22 @@ void copyId(const std::string& blob, Id* id) {
   std::memcpy(id->data(), blob.data(), std::min(blob.size(), id->size()));
 }
 
-QueueDefinition readQueue(const Statement& row, std::string name) {
+QueueDefinition readQueue(const Statement& row) {
   QueueDefinition queue;
-  queue.name = std::move(name);
+  queue.name = row.columnText(7);
   queue.type = row.columnInt(0) == static_cast<int>(QueueType::kModel) ? QueueType::kModel
                                                                        : QueueType::kLocal;
   queue.maxDepth = row.columnInt(1);
   queue.putInhibited = row.columnInt(2) != 0;
   queue.getInhibited = row.columnInt(3) != 0;
   queue.depth = row.columnInt(4);
+  int64_t definitionType = row.columnInt(5);
+  queue.definitionType = definitionType == static_cast<int>(DefinitionType::kTemporaryDynamic)
+                             ? DefinitionType::kTemporaryDynamic
+                         : definitionType == static_cast<int>(DefinitionType::kPermanentDynamic)
+                             ? DefinitionType::kPermanentDynamic
+                             : DefinitionType::kPredefined;
+  queue.creator = row.columnInt(6);
   return queue;
 }
 
@@ -113,6 +151,7 @@ Status Store::create(const std::filesystem::path& file) {
   if (Status s = db.exec("PRAGMA journal_mode=WAL"); !s.ok()) return s;
   if (Status s = db.exec("BEGIN IMMEDIATE"); !s.ok()) return s;
   if (Status s = db.exec(kSchema); !s.ok()) return s;
+  if (Status s = db.exec(kSystemQueues); !s.ok()) return s;
   return db.exec("COMMIT");
 }
 
@@ -124,24 +163,31 @@ Status Store::open(const std::filesystem::path& file, Store* store) {
   return Status::Ok();
 }
 
-Status Store::upgrade() {
-  Statement version;
-  if (Status s = db_.prepare("PRAGMA user_version", &version); !s.ok()) return s;
-  int code = version.step();
+Status Store::schemaVersion(int64_t* version) {
+  Statement select;
+  if (Status s = db_.prepare("PRAGMA user_version", &select); !s.ok()) return s;
+  int code = select.step();
   if (code != SQLITE_ROW) return db_.failure(code, "read the database version");
-  if (version.columnInt(0) >= 1) return Status::Ok();
-  version.reset();
+  *version = select.columnInt(0);
+  return Status::Ok();
+}
+
+Status Store::upgrade() {
+  int64_t version = 0;
+  if (Status s = schemaVersion(&version); !s.ok()) return s;
+  if (version >= kSchemaVersion) return Status::Ok();
   if (Status s = begin(); !s.ok()) return s;
   // Another process may have upgraded it meanwhile.
-  if (Status s = db_.prepare("PRAGMA user_version", &version); !s.ok()) return s;
-  if (version.step() == SQLITE_ROW && version.columnInt(0) >= 1) {
-    version.reset();
-    return rollback();
+  Status upgraded = schemaVersion(&version);
+  bool ran = false;
+  for (; upgraded.ok() && version < kSchemaVersion; ++version) {
+    upgraded = db_.exec(kUpgrades[version]);
+    ran = true;
   }
-  version.reset();
-  if (Status s = db_.exec(kUpgrade); !s.ok()) {
+  if (upgraded.ok() && ran) upgraded = db_.exec(kSystemQueues);
+  if (!upgraded.ok()) {
     rollback();
-    return s;
+    return upgraded;
   }
   return commit();
 }
@@ -194,10 +240,7 @@ bool Store::inTransaction() const {
 }
 
 Status Store::findQueue(std::string_view name, std::optional<QueueDefinition>* queue) {
-  if (Status s = prepared(selectQueue_,
-                          "SELECT type, max_depth, put_inhibited, get_inhibited, depth"
-                          " FROM queues WHERE name = ?1");
-      !s.ok()) {
+  if (Status s = prepared(selectQueue_, std::string(kQueueColumns) + "WHERE name = ?1"); !s.ok()) {
     return s;
   }
   StatementUse use(selectQueue_);
@@ -208,15 +251,15 @@ Status Store::findQueue(std::string_view name, std::optional<QueueDefinition>* q
     return Status::Ok();
   }
   if (code != SQLITE_ROW) return db_.failure(code, "read queue definition");
-  *queue = readQueue(selectQueue_, std::string(name));
+  *queue = readQueue(selectQueue_);
   return Status::Ok();
 }
 
 Status Store::defineQueue(const QueueDefinition& queue) {
   Statement insert;
   if (Status s =
-          db_.prepare("INSERT INTO queues(name, type, max_depth, put_inhibited, get_inhibited)"
-                      " VALUES(?1, ?2, ?3, ?4, ?5)",
+          db_.prepare("INSERT INTO queues(name, type, max_depth, put_inhibited, get_inhibited,"
+                      " definition_type, creator) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)",
                       &insert);
       !s.ok()) {
     return s;
@@ -226,6 +269,8 @@ Status Store::defineQueue(const QueueDefinition& queue) {
   insert.bindInt(3, queue.maxDepth);
   insert.bindInt(4, queue.putInhibited ? 1 : 0);
   insert.bindInt(5, queue.getInhibited ? 1 : 0);
+  insert.bindInt(6, static_cast<int>(queue.definitionType));
+  insert.bindInt(7, queue.creator);
   int code = insert.step();
   if (code == SQLITE_CONSTRAINT_PRIMARYKEY) {
     return Status::Error(MQRC_OBJECT_ALREADY_EXISTS, "queue " + queue.name + " already exists");
@@ -262,19 +307,15 @@ Status Store::removeQueue(std::string_view name) {
   return Status::Ok();
 }
 
-Status Store::listQueues(std::vector<QueueDefinition>* queues) {
+Status Store::listQueues(std::vector<QueueDefinition>* queues, bool temporaryOnly) {
   Statement select;
-  if (Status s = db_.prepare("SELECT type, max_depth, put_inhibited, get_inhibited, depth, name"
-                             " FROM queues ORDER BY name",
-                             &select);
-      !s.ok()) {
-    return s;
-  }
+  std::string sql(kQueueColumns);
+  // A model's definition type is that of the queues it makes.
+  if (temporaryOnly) sql += "WHERE definition_type = 3 AND type = 1 ";
+  if (Status s = db_.prepare(sql + "ORDER BY name", &select); !s.ok()) return s;
   queues->clear();
   int code;
-  while ((code = select.step()) == SQLITE_ROW) {
-    queues->push_back(readQueue(select, select.columnText(5)));
-  }
+  while ((code = select.step()) == SQLITE_ROW) queues->push_back(readQueue(select));
   if (code != SQLITE_DONE) return db_.failure(code, "list queues");
   return Status::Ok();
 }
@@ -291,7 +332,7 @@ Status Store::clearQueue(std::string_view name) {
 Status Store::insertMessage(std::string_view queue, StoredMessage* message) {
   if (Status s = prepared(insertMessage_,
                           "INSERT INTO messages(queue, correl_id, msg_id, format, persistence,"
-                          " data) VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+                          " data, msg_type) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
       !s.ok()) {
     return s;
   }
@@ -305,6 +346,7 @@ Status Store::insertMessage(std::string_view queue, StoredMessage* message) {
     insertMessage_.bindText(4, message->format);
     insertMessage_.bindInt(5, message->persistence);
     insertMessage_.bindBlob(6, message->data.data(), message->data.size());
+    insertMessage_.bindInt(7, message->messageType);
     int code = insertMessage_.step();
     if (code == SQLITE_DONE) break;
     if (code != SQLITE_CONSTRAINT_UNIQUE || attempt >= 3) {
@@ -371,6 +413,7 @@ Status Store::readMessage(Statement& find, std::string_view queue,
   found.format = find.columnText(3);
   found.persistence = static_cast<int32_t>(find.columnInt(4));
   found.data = find.columnBlob(5);
+  found.messageType = static_cast<int32_t>(find.columnInt(6));
   *message = std::move(found);
   return Status::Ok();
 }

@@ -46,7 +46,8 @@ class Store {
   // Changes the maximum depth and the inhibit flags.
   Status alterQueue(const QueueDefinition& queue);
   Status removeQueue(std::string_view name);
-  Status listQueues(std::vector<QueueDefinition>* queues);
+  // In name order; `temporaryOnly`: the temporary dynamic (local) queues alone.
+  Status listQueues(std::vector<QueueDefinition>* queues, bool temporaryOnly = false);
   Status clearQueue(std::string_view name);
 
   // Fills in the sequence number and a new message id.
@@ -76,8 +77,10 @@ class Store {
              std::string_view what);
   // Browse statements name their reader; a new reader prepares them again.
   void forReader(int64_t reader);
-  // Brings a database of an earlier layout up to this one.
+  // Brings a database of an earlier layout up to this one, and gives it the
+  // system queues it lacks.
   Status upgrade();
+  Status schemaVersion(int64_t* version);
   // Steps a message query once: the row as a message, or none.
   Status readMessage(Statement& find, std::string_view queue,
                      std::optional<StoredMessage>* message);

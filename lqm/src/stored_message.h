@@ -14,7 +14,12 @@ struct StoredMessage {
   MessageId msgId{};
   std::string format;
   int32_t persistence = MQPER_NOT_PERSISTENT;
+  int32_t messageType = MQMT_DATAGRAM;
   std::string data;
+  // Of a request on its way to the command server; never stored.
+  int32_t report = MQRO_NONE;
+  std::string replyToQueue;
+  std::string replyToQueueManager;
 };
 
 // What a get looks for: the first message after a sequence number, with the

@@ -10,6 +10,15 @@
 namespace lqm::test {
 namespace {
 
+// What every queue manager has from its creation.
+const std::string kSystemQueuesJson =
+    R"({"name":"SYSTEM.ADMIN.COMMAND.QUEUE","type":"local","definitionType":"predefined",)"
+    R"("depth":0,"maxDepth":5000,"putInhibited":false,"getInhibited":false})"
+    "\n"
+    R"({"name":"SYSTEM.DEFAULT.MODEL.QUEUE","type":"model","definitionType":"temporary-dynamic",)"
+    R"("depth":0,"maxDepth":5000,"putInhibited":false,"getInhibited":false})"
+    "\n";
+
 class CommandTest : public DataRootTest {
  protected:
   static std::string run(const std::vector<std::string>& args) {
@@ -34,31 +43,43 @@ TEST_F(CommandTest, QueueManagersAreCreatedListedStoppedAndDeleted) {
   run({"delete", "B"});
   run({"delete", "A"});
   EXPECT_EQ(run({"list"}), "QM  running\n");  // no default any more
-  run({"create", "B"});                       // a new B starts empty
-  EXPECT_EQ(run({"-m", "B", "queues", "--json"}), "");
+  run({"create", "B"});                       // a new B starts with the administration queues alone
+  EXPECT_EQ(run({"-m", "B", "queues", "--json"}), kSystemQueuesJson);
 }
 
 TEST_F(CommandTest, QueuesAreDefinedAlteredListedAndRemoved) {
   run({"define", "LOCAL"});
   run({"define", "MODEL", "--model", "--max-depth", "7", "--put-inhibited", "--get-inhibited"});
+  run({"define", "TEMP.MODEL", "--model", "--temporary"});
   run({"alter", "MODEL", "--put-enabled", "--max-depth", "8"});
   run({"put", "LOCAL", "--correl-id", "C", "--data", "x", "--repeat", "3"});
-  EXPECT_EQ(run({"queues"}),
-            "NAME   TYPE   DEPTH  MAXDEPTH  PUT      GET\n"
-            "LOCAL  local  3      5000      enabled  enabled\n"
-            "MODEL  model  0      8         enabled  inhibited\n");
+  EXPECT_EQ(
+      run({"queues"}),
+      "NAME                        TYPE   DEFTYPE            DEPTH  MAXDEPTH  PUT      GET\n"
+      "LOCAL                       local  predefined         3      5000      enabled  enabled\n"
+      "MODEL                       model  permanent-dynamic  0      8         enabled  inhibited\n"
+      "SYSTEM.ADMIN.COMMAND.QUEUE  local  predefined         0      5000      enabled  enabled\n"
+      "SYSTEM.DEFAULT.MODEL.QUEUE  model  temporary-dynamic  0      5000      enabled  enabled\n"
+      "TEMP.MODEL                  model  temporary-dynamic  0      5000      enabled  enabled\n");
   EXPECT_EQ(run({"queues", "--json"}),
-            R"({"name":"LOCAL","type":"local","depth":3,"maxDepth":5000,)"
-            R"("putInhibited":false,"getInhibited":false})"
+            R"({"name":"LOCAL","type":"local","definitionType":"predefined","depth":3,)"
+            R"("maxDepth":5000,"putInhibited":false,"getInhibited":false})"
             "\n"
-            R"({"name":"MODEL","type":"model","depth":0,"maxDepth":8,)"
-            R"("putInhibited":false,"getInhibited":true})"
-            "\n");
+            R"({"name":"MODEL","type":"model","definitionType":"permanent-dynamic","depth":0,)"
+            R"("maxDepth":8,"putInhibited":false,"getInhibited":true})"
+            "\n" +
+                kSystemQueuesJson +
+                R"({"name":"TEMP.MODEL","type":"model","definitionType":"temporary-dynamic",)"
+                R"("depth":0,"maxDepth":5000,"putInhibited":false,"getInhibited":false})"
+                "\n");
   run({"clear", "LOCAL"});
   EXPECT_EQ(run({"browse", "LOCAL", "--json"}), "");
   run({"remove", "LOCAL"});
   run({"remove", "MODEL"});
-  EXPECT_EQ(run({"queues", "--json"}), "");
+  run({"remove", "TEMP.MODEL"});
+  EXPECT_EQ(run({"queues", "--json"}), kSystemQueuesJson);
+  // A temporary model needs to be a model.
+  EXPECT_NE(runLqm({"define", "NOT.A.MODEL", "--temporary"}).status, 0);
 }
 
 TEST_F(CommandTest, PutAndBrowseCarryIdsDataAndPersistence) {
@@ -109,7 +130,10 @@ TEST_F(CommandTest, RepeatPutsAllOrNothing) {
   CommandResult full = runLqm({"put", "Q", "--correl-id", "C", "--data", "x", "--repeat", "2"});
   EXPECT_NE(full.status, 0);
   EXPECT_NE(full.err.find("MQRC_Q_FULL"), std::string::npos) << full.err;
-  EXPECT_NE(run({"queues"}).find("Q     local  3      4"), std::string::npos);
+  EXPECT_NE(run({"queues", "--json"})
+                .find(R"({"name":"Q","type":"local","definitionType":"predefined","depth":3,)"
+                      R"("maxDepth":4,)"),
+            std::string::npos);
 }
 
 TEST_F(CommandTest, BadInputFailsWithOneLineAndChangesNothing) {

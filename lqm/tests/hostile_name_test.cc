@@ -108,7 +108,8 @@ TEST_F(HostileNameTest, InvalidNamesGetTheDocumentedReasons) {
     }
   }
   CommandResult queues = runLqm({"queues"});
-  EXPECT_EQ(std::count(queues.out.begin(), queues.out.end(), '\n'), 2) << queues.out;
+  // The heading, the administration queues and the one valid queue.
+  EXPECT_EQ(std::count(queues.out.begin(), queues.out.end(), '\n'), 4) << queues.out;
   EXPECT_EQ(runLqm({"list"}).out, "QM  running  (default)\n");
   expectOnlyTheDataRootLayout();
 }

@@ -219,7 +219,8 @@ TEST_F(QueueTest, ModelQueueWithDynamicNameCreatesThatLocalQueue) {
   ASSERT_EQ(put(load.queue, "B", "boot"), 0);
   EXPECT_EQ(put(load.queue, "B", "more"), MQRC_Q_FULL);  // the model's max depth
   CommandResult queues = runLqm({"queues", "--json"});
-  EXPECT_NE(queues.out.find(R"({"name":"KELDRIN.CH1","type":"local","depth":1,"maxDepth":1,)"
+  EXPECT_NE(queues.out.find(R"({"name":"KELDRIN.CH1","type":"local",)"
+                            R"("definitionType":"permanent-dynamic","depth":1,"maxDepth":1,)"
                             R"("putInhibited":false,"getInhibited":true})"),
             std::string::npos)
       << queues.out;

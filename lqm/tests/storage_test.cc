@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "data_root.h"
@@ -133,6 +134,53 @@ TEST_F(StorageTest, AFullDiskIsStorageMediumFull) {
     GTEST_SKIP() << "no private mount namespace with a tmpfs here";
   }
   EXPECT_EQ(WEXITSTATUS(status), kFullSeen) << "see fillSmallFileSystem for the step";
+}
+
+// A queue manager made by an earlier lqm keeps its queues and messages, and
+// gains the administration queues, the first time it is used.
+TEST_F(StorageTest, ADatabaseOfTheEarlierLayoutIsUpgradedOnFirstUse) {
+  std::filesystem::path file = DataRoot::databaseFile(DataRoot::fromEnvironment().managerDir("QM"));
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, R"sql(
+PRAGMA journal_mode=WAL;
+PRAGMA user_version = 1;
+CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
+INSERT INTO settings VALUES('state', 'running');
+CREATE TABLE queues(name TEXT PRIMARY KEY, type INTEGER NOT NULL, max_depth INTEGER NOT NULL,
+  put_inhibited INTEGER NOT NULL, get_inhibited INTEGER NOT NULL,
+  depth INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID;
+CREATE TABLE messages(seq INTEGER PRIMARY KEY AUTOINCREMENT, queue TEXT NOT NULL,
+  correl_id BLOB NOT NULL, msg_id BLOB NOT NULL UNIQUE, format TEXT NOT NULL,
+  persistence INTEGER NOT NULL, data BLOB NOT NULL, owner INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX messages_by_queue ON messages(queue, seq);
+CREATE INDEX messages_by_correl_id ON messages(queue, correl_id, seq);
+CREATE INDEX messages_by_owner ON messages(owner) WHERE owner <> 0;
+CREATE TRIGGER message_added AFTER INSERT ON messages BEGIN
+  UPDATE queues SET depth = depth + 1 WHERE name = NEW.queue;
+END;
+CREATE TRIGGER message_removed AFTER DELETE ON messages BEGIN
+  UPDATE queues SET depth = depth - 1 WHERE name = OLD.queue;
+END;
+INSERT INTO queues VALUES('LOCAL', 1, 5000, 0, 0, 0), ('MODEL', 2, 9, 0, 0, 0);
+INSERT INTO messages(queue, correl_id, msg_id, format, persistence, data)
+  VALUES('LOCAL', zeroblob(24), randomblob(24), 'MQSTR   ', 1, 'kept');
+)sql",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  CommandResult queues = runLqm({"queues"});
+  EXPECT_EQ(
+      queues.out,
+      "NAME                        TYPE   DEFTYPE            DEPTH  MAXDEPTH  PUT      GET\n"
+      "LOCAL                       local  predefined         1      5000      enabled  enabled\n"
+      "MODEL                       model  permanent-dynamic  0      9         enabled  enabled\n"
+      "SYSTEM.ADMIN.COMMAND.QUEUE  local  predefined         0      5000      enabled  enabled\n"
+      "SYSTEM.DEFAULT.MODEL.QUEUE  model  temporary-dynamic  0      5000      enabled  enabled\n")
+      << queues.err;
+  EXPECT_NE(runLqm({"browse", "LOCAL"}).out.find("kept"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A message: its descriptor fields (format, correlation id, message id,
-// persistence) and its data. A get overwrites all of them.
+// persistence, message type; report options and reply queue, which a get
+// returns blank) and its data. A get overwrites all of them.
 #pragma once
 
 #include <array>
@@ -30,6 +31,17 @@ class Message {
   void setPersistence(int32_t persistence) { persistence_ = persistence; }
   int32_t persistence() const { return persistence_; }
 
+  void setMessageType(int32_t type) { messageType_ = type; }
+  int32_t messageType() const { return messageType_; }
+
+  // What a request asks of its replies (MQRO_PASS_CORREL_ID), and where they go.
+  void setReport(int32_t report) { report_ = report; }
+  int32_t report() const { return report_; }
+  void setReplyToQueue(std::string_view name) { replyToQueue_ = name; }
+  const std::string& replyToQueue() const { return replyToQueue_; }
+  void setReplyToQueueManager(std::string_view name) { replyToQueueManager_ = name; }
+  const std::string& replyToQueueManager() const { return replyToQueueManager_; }
+
   void setData(const void* data, size_t length);
   const char* dataPointer() const { return data_.data(); }
   size_t dataLength() const { return data_.size(); }
@@ -40,6 +52,10 @@ class Message {
   CorrelationId correlId_{};
   MessageId msgId_{};
   int32_t persistence_ = MQPER_PERSISTENCE_AS_Q_DEF;
+  int32_t messageType_ = MQMT_DATAGRAM;
+  int32_t report_ = MQRO_NONE;
+  std::string replyToQueue_;
+  std::string replyToQueueManager_;
   std::string data_;
 };
 

@@ -34,6 +34,13 @@ inline constexpr int32_t MQPER_NOT_PERSISTENT = 0;
 inline constexpr int32_t MQPER_PERSISTENT = 1;
 inline constexpr int32_t MQPER_PERSISTENCE_AS_Q_DEF = 2;
 
+// Message types and report options.
+inline constexpr int32_t MQMT_REQUEST = 1;
+inline constexpr int32_t MQMT_REPLY = 2;
+inline constexpr int32_t MQMT_DATAGRAM = 8;
+inline constexpr int32_t MQRO_NONE = 0;
+inline constexpr int32_t MQRO_PASS_CORREL_ID = 0x40;
+
 // Formats: eight characters, blank padded.
 inline constexpr const char* MQFMT_NONE = "        ";
 inline constexpr const char* MQFMT_STRING = "MQSTR   ";

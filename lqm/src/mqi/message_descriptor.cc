@@ -23,12 +23,17 @@ void readPutDescriptor(const void* md, Message* message) {
   readBytes(md, offsetof(MQMD, Format), format, sizeof format);
   message->setFormat(std::string_view(format, sizeof format));
   message->setPersistence(readLong(md, offsetof(MQMD, Persistence)));
+  message->setMessageType(readLong(md, offsetof(MQMD, MsgType)));
+  message->setReport(readLong(md, offsetof(MQMD, Report)));
+  message->setReplyToQueue(readText(md, offsetof(MQMD, ReplyToQ), sizeof(MQMD::ReplyToQ)));
+  message->setReplyToQueueManager(
+      readText(md, offsetof(MQMD, ReplyToQMgr), sizeof(MQMD::ReplyToQMgr)));
 }
 
 void writeMessageDescriptor(void* md, MQLONG version, const Message& message) {
   const unsigned char zeros[32] = {};
   writeLong(md, offsetof(MQMD, Report), 0);
-  writeLong(md, offsetof(MQMD, MsgType), MQMT_DATAGRAM);
+  writeLong(md, offsetof(MQMD, MsgType), message.messageType());
   writeLong(md, offsetof(MQMD, Expiry), MQEI_UNLIMITED);
   writeLong(md, offsetof(MQMD, Feedback), 0);
   writeLong(md, offsetof(MQMD, Encoding), MQENC_NATIVE);

@@ -1,6 +1,6 @@
 // The message descriptor (MQMD) of MQPUT and MQGET. lqm keeps a message's
-// format, persistence, message id and correlation id; every other field of a
-// message returned by a get carries its default value.
+// format, persistence, message type, message id and correlation id; every
+// other field of a message returned by a get carries its default value.
 #pragma once
 
 #include "apis.h"
@@ -11,7 +11,8 @@ namespace lqm::mqi {
 // not a message descriptor.
 MQLONG messageDescriptorVersion(const void* md);
 
-// What a put takes from the descriptor: format, persistence and both ids.
+// What a put takes from the descriptor: format, persistence, message type,
+// both ids, and for a request its report options and reply queue.
 void readPutDescriptor(const void* md, Message* message);
 // What a get matches on: the message id and the correlation id.
 void readMatchIds(const void* md, Message* message);

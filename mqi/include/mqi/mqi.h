@@ -170,7 +170,11 @@ typedef void* PMQVOID;
 #define MQSTAT_TYPE_RECONNECTION_ERROR 2
 
 /* Message descriptor values. */
+#define MQMT_REQUEST 1
+#define MQMT_REPLY 2
 #define MQMT_DATAGRAM 8
+#define MQRO_NONE 0x0
+#define MQRO_PASS_CORREL_ID 0x40
 #define MQEI_UNLIMITED (-1)
 #define MQENC_NATIVE 0x222
 #define MQCCSI_Q_MGR 0
@@ -180,6 +184,7 @@ typedef void* PMQVOID;
 #define MQPER_PERSISTENCE_AS_Q_DEF 2
 #define MQFMT_NONE "        "
 #define MQFMT_STRING "MQSTR   "
+#define MQFMT_ADMIN "MQADMIN "
 
 /* Inquire and set selectors, and their values. */
 #define MQIA_CURRENT_Q_DEPTH 3
