@@ -183,7 +183,9 @@ Status answerCommand(Store& store, std::string_view managerName, const StoredMes
   if (!replyQueue || replyQueue->type != QueueType::kLocal || replyQueue->putInhibited) {
     return Status::Ok();
   }
-  int64_t room = replyQueue->maxDepth - replyQueue->depth;
+  int64_t reserved = 0;
+  if (Status s = store.reserved(request.replyToQueue, &reserved); !s.ok()) return s;
+  int64_t room = replyQueue->maxDepth - replyQueue->depth - reserved;
   if (room < 1) return Status::Ok();
 
   std::vector<pcf::Message> replies;

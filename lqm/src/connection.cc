@@ -242,11 +242,6 @@ Status Connection::settleAbandonedWork(bool everyFile, bool* settled) {
   return result;
 }
 
-int64_t Connection::pendingDepth(const std::string& queue) const {
-  auto found = pendingDepth_.find(queue);
-  return found == pendingDepth_.end() ? 0 : found->second;
-}
-
 Status Connection::checkReadable(const OpenQueue& queue) {
   std::optional<QueueDefinition> found;
   if (Status s = store_.findQueue(queue.queue, &found); !s.ok()) return s;
@@ -305,9 +300,7 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
   if (browseUnderCursor) {
     if (Status s = checkReadable(queue); !s.ok()) return s;
     if (queue.browseCursor == 0) return noneUnderCursor();
-    match.browse = true;
-    match.reader = reader();
-    if (Status s = store_.findMessageAt(queue.queue, queue.browseCursor, match, &found); !s.ok()) {
+    if (Status s = store_.findMessageAt(queue.queue, queue.browseCursor, &found); !s.ok()) {
       return s;
     }
     if (!found) return noneUnderCursor();
@@ -318,10 +311,16 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
     if (Status s = checkReadable(queue); !s.ok()) return s;
     bool first = (options.options & MQGMO_BROWSE_FIRST) != 0;
     match.after = first ? 0 : queue.browseCursor;
-    match.browse = true;
-    match.reader = reader();
     if (Status s = store_.findMessage(queue.queue, match, &found); !s.ok()) return s;
-    if (!found) return noMessage();
+    if (!found) {
+      // Messages that a dead process's unit of work took are given back first.
+      bool settled = false;
+      if (Status s = settleAbandonedWork(/*everyFile=*/false, &settled); !s.ok()) return s;
+      if (settled) {
+        if (Status s = store_.findMessage(queue.queue, match, &found); !s.ok()) return s;
+      }
+      if (!found) return noMessage();
+    }
     if (fits(*found) || acceptTruncated) {
       queue.browseCursor = found->sequence;
     } else if (first) {
@@ -341,8 +340,7 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
     if (Status s = checkReadable(queue); !s.ok()) return s;
     if (getUnderCursor) {
       if (queue.browseCursor == 0) return noneUnderCursor();
-      if (Status s = store_.findMessageAt(queue.queue, queue.browseCursor, match, &found);
-          !s.ok()) {
+      if (Status s = store_.findMessageAt(queue.queue, queue.browseCursor, &found); !s.ok()) {
         return s;
       }
       if (!found) return noneUnderCursor();
@@ -365,7 +363,6 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
     if (settled) got = transact(!syncpoint, take);
   }
   if (!got.ok()) return got;
-  if (taken && syncpoint) --pendingDepth_[queue.queue];
   return deliver(*found);
 }
 
@@ -374,7 +371,9 @@ Status Connection::currentDepth(const OpenQueue& queue, int32_t* depth) {
   std::optional<QueueDefinition> found;
   if (Status s = store_.findQueue(queue.queue, &found); !s.ok()) return s;
   if (!found) return unknownQueue(queue.queue);
-  *depth = static_cast<int32_t>(std::max<int64_t>(0, found->depth + pendingDepth(queue.queue)));
+  int64_t reserved = 0;
+  if (Status s = store_.reserved(queue.queue, &reserved); !s.ok()) return s;
+  *depth = static_cast<int32_t>(found->depth + reserved);
   return Status::Ok();
 }
 
@@ -415,24 +414,36 @@ Status Connection::put(OpenQueue& queue, Message& message, const PutMessageOptio
     if (definition->putInhibited) {
       return Status::Error(MQRC_PUT_INHIBITED, "queue " + queue.queue + " is put-inhibited");
     }
-    if (definition->depth + pendingDepth(queue.queue) >= definition->maxDepth) {
+    // Every unit of work's pending puts count, so that no commit overfills it.
+    int64_t reserved = 0;
+    if (Status s = store_.reserved(queue.queue, &reserved); !s.ok()) return s;
+    if (definition->depth + reserved >= definition->maxDepth) {
       return Status::Error(MQRC_Q_FULL, "queue " + queue.queue + " is full");
     }
     return Status::Ok();
   };
-  if (options.options & MQPMO_SYNCPOINT) {
-    // Kept until commit: no one, this connection included, gets it before.
-    if (Status s = check(); !s.ok()) return s;
-    ++pendingDepth_[queue.queue];
-    pendingPuts_.push_back({queue.queue, stored});
-    message.setMessageId(stored.msgId);
-    return Status::Ok();
+  bool syncpoint = (options.options & MQPMO_SYNCPOINT) != 0;
+  int64_t putter = 0;
+  if (syncpoint) {
+    if (Status s = owner(&putter); !s.ok()) return s;
   }
-  Status put = transact(/*durable=*/true, [&]() -> Status {
+  // A put under syncpoint is kept here until the commit (no one, this
+  // connection included, gets it before) and holds its place in the queue;
+  // another put is durable at once. A reservation need not be synced: a crash
+  // backs its unit of work out anyway.
+  auto work = [&]() -> Status {
     if (Status s = check(); !s.ok()) return s;
-    return storePut(queue.queue, stored);
-  });
+    return syncpoint ? store_.reserve(putter, queue.queue) : storePut(queue.queue, stored);
+  };
+  Status put = transact(!syncpoint, work);
+  if (put.reason() == MQRC_Q_FULL) {
+    // Places that a dead process's unit of work held are given back first.
+    bool settled = false;
+    if (Status s = settleAbandonedWork(/*everyFile=*/false, &settled); !s.ok()) return s;
+    if (settled) put = transact(!syncpoint, work);
+  }
   if (!put.ok()) return put;
+  if (syncpoint) pendingPuts_.push_back({queue.queue, stored});
   message.setMessageId(stored.msgId);
   return Status::Ok();
 }
@@ -472,13 +483,11 @@ Status Connection::commit() {
   });
   if (!committed.ok()) return abandonUnitOfWork(committed);
   pendingPuts_.clear();
-  pendingDepth_.clear();
   return Status::Ok();
 }
 
 Status Connection::backout() {
   pendingPuts_.clear();
-  pendingDepth_.clear();
   if (Status s = reachable(); !s.ok()) return s;
   if (!owner_) return Status::Ok();
   int64_t id = owner_.id();
@@ -489,7 +498,6 @@ Status Connection::backout() {
 
 Status Connection::abandonUnitOfWork(const Status& cause) {
   pendingPuts_.clear();
-  pendingDepth_.clear();
   if (!owner_)
     return Status::Error(cause.reason(), cause.message() + "; the unit of work is backed out");
   // The marks of a live owner would be deleted by this connection's next

@@ -5,13 +5,15 @@
 // Every call is a short transaction of its own, so that no process ever
 // waits for another's unit of work. A unit of work holds nothing but its own
 // messages: a syncpoint get marks the message as taken by the connection's
-// owner id (other gets pass it by; browses of others still see it), and a
-// syncpoint put is kept here until commit() writes it. commit() removes the
-// taken messages and writes the puts in one durable transaction; backout(),
-// destroying the connection, or the death of the process gives the taken
-// messages back (after a death, the next process that meets them does, once
-// the owner's lock is free). Non-syncpoint work never joins a unit of work:
-// each such get or put is durable when it returns.
+// owner id (no other get or browse returns it, yet the queue's depth counts
+// it), and a syncpoint put is kept here until commit() writes it, holding a
+// place in its queue meanwhile (a reservation under the owner id), so that
+// the maximum depth counts it for everyone. commit() removes the taken
+// messages, writes the puts and ends the reservations in one durable
+// transaction; backout(), destroying the connection, or the death of the
+// process gives the taken messages and the places back (after a death, the
+// next process that meets them does, once the owner's lock is free). Non-syncpoint work never joins
+// a unit of work: each such get or put is durable when it returns.
 //
 // A connection belongs to the process that made it: in a forked child it is
 // dead weight, which the child neither uses nor closes (see belongsHere()).
@@ -107,11 +109,6 @@ class Connection {
   // came back. Every owner is tried, whatever fails; the first failure is
   // the result.
   Status settleAbandonedWork(bool everyFile, bool* settled = nullptr);
-  // The id that a browse passes as its reader: its own taken messages are
-  // hidden from it.
-  int64_t reader() const { return owner_ ? owner_.id() : -1; }
-  // What this connection's unit of work adds to the depth of `queue`.
-  int64_t pendingDepth(const std::string& queue) const;
   // Defines a local queue like `model` named `dynamicName` (completed when
   // it ends in '*'); `created` receives the name.
   Status createFromModel(const QueueDefinition& model, std::string_view dynamicName,
@@ -135,8 +132,6 @@ class Connection {
     StoredMessage message;
   };
   std::vector<PendingPut> pendingPuts_;
-  // Per queue: pending puts less pending gets.
-  std::map<std::string, int64_t, std::less<>> pendingDepth_;
   std::vector<std::shared_ptr<OpenQueue>> openQueues_;
 };
 

@@ -13,12 +13,14 @@ namespace {
 // The depth column is kept by triggers, so that a depth check before a put
 // costs one row read instead of a count over the queue. A message that a
 // unit of work has gotten but not committed carries its owner (a connection's
-// id, 0 for none): gets pass it by, browses of other connections still see it.
-// Puts of a unit of work are not rows until it commits. A temporary dynamic
+// id, 0 for none): no get or browse returns it, yet the queue's depth counts
+// it until the commit. Puts of a unit of work are not rows until it commits;
+// each holds a place in its queue (a reservation of its owner), so that the
+// queue's maximum depth counts them for everyone at once. A temporary dynamic
 // queue records its creator (an owner id, as for taken messages), so that
 // whoever finds the creator dead removes the queue.
 constexpr std::string_view kSchema = R"sql(
-PRAGMA user_version = 2;
+PRAGMA user_version = 3;
 CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
 INSERT INTO settings VALUES('state', 'running');
 CREATE TABLE queues(
@@ -46,6 +48,13 @@ CREATE INDEX messages_by_queue ON messages(queue, seq);
 CREATE INDEX messages_by_correl_id ON messages(queue, correl_id, seq);
 CREATE INDEX messages_by_owner ON messages(owner) WHERE owner <> 0;
 CREATE INDEX queues_temporary ON queues(definition_type) WHERE definition_type = 3;
+CREATE TABLE reservations(
+  owner INTEGER NOT NULL,
+  queue TEXT NOT NULL,
+  count INTEGER NOT NULL,
+  PRIMARY KEY(owner, queue)
+) WITHOUT ROWID;
+CREATE INDEX reservations_by_queue ON reservations(queue);
 CREATE TRIGGER message_added AFTER INSERT ON messages BEGIN
   UPDATE queues SET depth = depth + 1 WHERE name = NEW.queue;
 END;
@@ -64,7 +73,8 @@ INSERT OR IGNORE INTO queues(name, type, max_depth, put_inhibited, get_inhibited
 
 // What brings a database of each earlier layout (the index) to the next.
 // Version 0 lacks the owner column; version 1 the definition types (its
-// model queues made permanent queues), message types and system queues.
+// model queues made permanent queues), message types and system queues;
+// version 2 the reservations of pending puts.
 constexpr std::string_view kUpgrades[] = {
     R"sql(
 ALTER TABLE messages ADD COLUMN owner INTEGER NOT NULL DEFAULT 0;
@@ -78,6 +88,16 @@ UPDATE queues SET definition_type = 2 WHERE type = 2;
 CREATE INDEX queues_temporary ON queues(definition_type) WHERE definition_type = 3;
 ALTER TABLE messages ADD COLUMN msg_type INTEGER NOT NULL DEFAULT 8;
 PRAGMA user_version = 2;
+)sql",
+    R"sql(
+CREATE TABLE reservations(
+  owner INTEGER NOT NULL,
+  queue TEXT NOT NULL,
+  count INTEGER NOT NULL,
+  PRIMARY KEY(owner, queue)
+) WITHOUT ROWID;
+CREATE INDEX reservations_by_queue ON reservations(queue);
+PRAGMA user_version = 3;
 )sql",
 };
 constexpr int kSchemaVersion = std::size(kUpgrades);
@@ -95,8 +115,8 @@ constexpr std::string_view kMatch[4] = {
     "msg_id = ?4 AND queue = ?1 AND correl_id = ?3 AND seq > ?2",
 };
 
-int findIndex(bool matchCorrelId, bool matchMsgId, bool browse) {
-  return (matchCorrelId ? 1 : 0) + (matchMsgId ? 2 : 0) + (browse ? 4 : 0);
+int findIndex(bool matchCorrelId, bool matchMsgId) {
+  return (matchCorrelId ? 1 : 0) + (matchMsgId ? 2 : 0);
 }
 
 template <typename Id>
@@ -126,15 +146,11 @@ QueueDefinition readQueue(const Statement& row) {
 
 }  // namespace
 
-std::string findMessageSql(bool matchCorrelId, bool matchMsgId, bool browse, int64_t reader) {
+std::string findMessageSql(bool matchCorrelId, bool matchMsgId) {
   std::string sql(kColumns);
   sql += kMatch[(matchCorrelId ? 1 : 0) + (matchMsgId ? 2 : 0)];
-  // A get takes only messages that no unit of work holds; a browse sees them
-  // all except those its own unit of work has taken. The reader is written
-  // into the text: compared with a parameter, SQLite would prepare the
-  // statement again at every use, to see whether the partial owner index
-  // applies.
-  sql += browse ? " AND owner <> " + std::to_string(reader) : " AND owner = 0";
+  // Gets and browses alike see only messages that no unit of work holds.
+  sql += " AND owner = 0";
   // A message id is unique: no order needed.
   if (!matchMsgId) sql += " ORDER BY seq LIMIT 1";
   return sql;
@@ -359,11 +375,9 @@ Status Store::insertMessage(std::string_view queue, StoredMessage* message) {
 
 Status Store::findMessage(std::string_view queue, const MessageMatch& match,
                           std::optional<StoredMessage>* message) {
-  int index = findIndex(match.correlId != nullptr, match.msgId != nullptr, match.browse);
-  if (match.browse) forReader(match.reader);
+  int index = findIndex(match.correlId != nullptr, match.msgId != nullptr);
   Statement& find = findMessage_[index];
-  if (Status s = prepared(find, findMessageSql(match.correlId != nullptr, match.msgId != nullptr,
-                                               match.browse, match.reader));
+  if (Status s = prepared(find, findMessageSql(match.correlId != nullptr, match.msgId != nullptr));
       !s.ok()) {
     return s;
   }
@@ -375,27 +389,17 @@ Status Store::findMessage(std::string_view queue, const MessageMatch& match,
   return readMessage(find, queue, message);
 }
 
-Status Store::findMessageAt(std::string_view queue, int64_t sequence, const MessageMatch& match,
+Status Store::findMessageAt(std::string_view queue, int64_t sequence,
                             std::optional<StoredMessage>* message) {
-  if (match.browse) forReader(match.reader);
-  Statement& find = findMessageAt_[match.browse ? 1 : 0];
-  std::string visible =
-      match.browse ? " AND owner <> " + std::to_string(match.reader) : " AND owner = 0";
-  if (Status s = prepared(find, std::string(kColumns) + "seq = ?2 AND queue = ?1" + visible);
+  if (Status s = prepared(findMessageAt_,
+                          std::string(kColumns) + "seq = ?2 AND queue = ?1" + " AND owner = 0");
       !s.ok()) {
     return s;
   }
-  StatementUse use(find);
-  find.bindText(1, queue);
-  find.bindInt(2, sequence);
-  return readMessage(find, queue, message);
-}
-
-void Store::forReader(int64_t reader) {
-  if (reader == browseReader_) return;
-  for (int i = 4; i < 8; ++i) findMessage_[i] = Statement();
-  findMessageAt_[1] = Statement();
-  browseReader_ = reader;
+  StatementUse use(findMessageAt_);
+  findMessageAt_.bindText(1, queue);
+  findMessageAt_.bindInt(2, sequence);
+  return readMessage(findMessageAt_, queue, message);
 }
 
 Status Store::readMessage(Statement& find, std::string_view queue,
@@ -439,16 +443,61 @@ Status Store::takeMessage(int64_t sequence, int64_t owner) {
 }
 
 Status Store::deleteTaken(int64_t owner) {
-  return run(deleteTaken_, kDeleteTakenSql, {owner}, "remove the messages of a unit of work");
+  if (Status s =
+          run(deleteTaken_, kDeleteTakenSql, {owner}, "remove the messages of a unit of work");
+      !s.ok()) {
+    return s;
+  }
+  return run(releaseReservations_, kReleaseReservationsSql, {owner},
+             "end the reservations of a unit of work");
 }
 
 Status Store::releaseTaken(int64_t owner) {
-  return run(releaseTaken_, kReleaseTakenSql, {owner}, "give back the messages of a unit of work");
+  if (Status s =
+          run(releaseTaken_, kReleaseTakenSql, {owner}, "give back the messages of a unit of work");
+      !s.ok()) {
+    return s;
+  }
+  return run(releaseReservations_, kReleaseReservationsSql, {owner},
+             "end the reservations of a unit of work");
+}
+
+Status Store::reserve(int64_t owner, std::string_view queue) {
+  if (Status s = prepared(reserve_,
+                          "INSERT INTO reservations(owner, queue, count) VALUES(?1, ?2, 1)"
+                          " ON CONFLICT(owner, queue) DO UPDATE SET count = count + 1");
+      !s.ok()) {
+    return s;
+  }
+  StatementUse use(reserve_);
+  reserve_.bindInt(1, owner);
+  reserve_.bindText(2, queue);
+  int code = reserve_.step();
+  if (code != SQLITE_DONE)
+    return db_.failure(code, "reserve a place in queue " + std::string(queue));
+  return Status::Ok();
+}
+
+Status Store::reserved(std::string_view queue, int64_t* count) {
+  if (Status s =
+          prepared(reserved_, "SELECT COALESCE(SUM(count), 0) FROM reservations WHERE queue = ?1");
+      !s.ok()) {
+    return s;
+  }
+  StatementUse use(reserved_);
+  reserved_.bindText(1, queue);
+  int code = reserved_.step();
+  if (code != SQLITE_ROW)
+    return db_.failure(code, "count the pending puts of " + std::string(queue));
+  *count = reserved_.columnInt(0);
+  return Status::Ok();
 }
 
 Status Store::listOwners(std::vector<int64_t>* owners) {
   Statement select;
-  if (Status s = db_.prepare("SELECT DISTINCT owner FROM messages WHERE owner <> 0", &select);
+  if (Status s = db_.prepare("SELECT DISTINCT owner FROM messages WHERE owner <> 0"
+                             " UNION SELECT owner FROM reservations",
+                             &select);
       !s.ok()) {
     return s;
   }

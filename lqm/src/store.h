@@ -55,8 +55,8 @@ class Store {
   Status findMessage(std::string_view queue, const MessageMatch& match,
                      std::optional<StoredMessage>* message);
   // The message of the queue with exactly this sequence number, if it is
-  // still there and visible to `match` (a get, or a browse by its reader).
-  Status findMessageAt(std::string_view queue, int64_t sequence, const MessageMatch& match,
+  // still there and no unit of work has taken it.
+  Status findMessageAt(std::string_view queue, int64_t sequence,
                        std::optional<StoredMessage>* message);
   Status deleteMessage(int64_t sequence);
 
@@ -65,7 +65,13 @@ class Store {
   Status takeMessage(int64_t sequence, int64_t owner);
   Status deleteTaken(int64_t owner);
   Status releaseTaken(int64_t owner);
-  // The units of work that hold messages.
+  // A place in `queue` for a put of the unit of work `owner`: the queue's
+  // maximum depth counts it from now until the unit of work ends. Commit
+  // (deleteTaken) and backout (releaseTaken) end the unit of work's places.
+  Status reserve(int64_t owner, std::string_view queue);
+  // The places that units of work hold in `queue`.
+  Status reserved(std::string_view queue, int64_t* count);
+  // The units of work that hold messages or places.
   Status listOwners(std::vector<int64_t>* owners);
 
   Database& database() { return db_; }
@@ -75,8 +81,6 @@ class Store {
   // Runs a statement that returns no rows, with integer parameters.
   Status run(Statement& statement, std::string_view sql, std::initializer_list<int64_t> values,
              std::string_view what);
-  // Browse statements name their reader; a new reader prepares them again.
-  void forReader(int64_t reader);
   // Brings a database of an earlier layout up to this one, and gives it the
   // system queues it lacks.
   Status upgrade();
@@ -89,15 +93,15 @@ class Store {
   Statement selectQueue_;
   Statement insertMessage_;
   Statement deleteMessage_;
-  // One per combination of (match correl id, match msg id, browse).
-  std::array<Statement, 8> findMessage_;
-  // For a get, and for a browse.
-  std::array<Statement, 2> findMessageAt_;
-  // The reader that the browse statements were prepared for.
-  int64_t browseReader_ = 0;
+  // One per combination of (match correl id, match msg id).
+  std::array<Statement, 4> findMessage_;
+  Statement findMessageAt_;
   Statement takeMessage_;
   Statement deleteTaken_;
   Statement releaseTaken_;
+  Statement releaseReservations_;
+  Statement reserve_;
+  Statement reserved_;
 };
 
 // What commit and backout run on the messages a unit of work (?1) took. The
@@ -107,9 +111,12 @@ inline constexpr std::string_view kDeleteTakenSql =
     "DELETE FROM messages WHERE owner = ?1 AND owner <> 0";
 inline constexpr std::string_view kReleaseTakenSql =
     "UPDATE messages SET owner = 0 WHERE owner = ?1 AND owner <> 0";
+// What both run on its reservations.
+inline constexpr std::string_view kReleaseReservationsSql =
+    "DELETE FROM reservations WHERE owner = ?1";
 
-// The statement that findMessage runs for a get, or a browse by `reader`,
-// matching the given ids.
-std::string findMessageSql(bool matchCorrelId, bool matchMsgId, bool browse, int64_t reader);
+// The statement that findMessage runs for a get or a browse, matching the
+// given ids.
+std::string findMessageSql(bool matchCorrelId, bool matchMsgId);
 
 }  // namespace lqm

@@ -23,15 +23,12 @@ struct StoredMessage {
 };
 
 // What a get looks for: the first message after a sequence number, with the
-// given ids (a null id matches any message). A get sees the messages that no
-// unit of work has taken; a browse also those taken by a unit of work other
-// than the reader's.
+// given ids (a null id matches any message). Gets and browses see the
+// messages that no unit of work has taken.
 struct MessageMatch {
   const CorrelationId* correlId = nullptr;
   const MessageId* msgId = nullptr;
   int64_t after = 0;
-  bool browse = false;
-  int64_t reader = 0;  // the reader's unit of work, or an id no one has
 };
 
 }  // namespace lqm

@@ -36,20 +36,17 @@ TEST_F(StorageTest, GetsSearchAnIndexWhateverTheMatch) {
       {true, true, "sqlite_autoindex_messages_1"},
   };
   for (const Case& c : cases) {
-    for (bool browse : {false, true}) {
-      Statement plan;
-      ASSERT_TRUE(
-          store.database()
-              .prepare("EXPLAIN QUERY PLAN " + findMessageSql(c.correl, c.msgId, browse, 42), &plan)
-              .ok());
-      std::string details;
-      while (plan.step() == SQLITE_ROW) details += plan.columnText(3) + "\n";
-      EXPECT_NE(details.find(std::string("SEARCH messages USING INDEX ") + c.index),
-                std::string::npos)
-          << details;
-      EXPECT_EQ(details.find("SCAN"), std::string::npos) << details;
-      EXPECT_EQ(details.find("TEMP B-TREE"), std::string::npos) << details;
-    }
+    Statement plan;
+    ASSERT_TRUE(store.database()
+                    .prepare("EXPLAIN QUERY PLAN " + findMessageSql(c.correl, c.msgId), &plan)
+                    .ok());
+    std::string details;
+    while (plan.step() == SQLITE_ROW) details += plan.columnText(3) + "\n";
+    EXPECT_NE(details.find(std::string("SEARCH messages USING INDEX ") + c.index),
+              std::string::npos)
+        << details;
+    EXPECT_EQ(details.find("SCAN"), std::string::npos) << details;
+    EXPECT_EQ(details.find("TEMP B-TREE"), std::string::npos) << details;
   }
 }
 

@@ -60,8 +60,9 @@ TEST_F(TruncatedGetTest, ALongMessageIsRefusedWholeOrTakenWithAWarning) {
       {"refused", MQGMO_NO_WAIT, 4, MQRC_TRUNCATED_MSG_FAILED, both},
       {"refused in a unit of work", MQGMO_SYNCPOINT, 0, MQRC_TRUNCATED_MSG_FAILED, both},
       {"accepted", MQGMO_ACCEPT_TRUNCATED_MSG, 4, MQRC_TRUNCATED_MSG_ACCEPTED, {"a longer one"}},
+      // Taken: gone for every other reader until the backout below.
       {"accepted in a unit of work", MQGMO_ACCEPT_TRUNCATED_MSG | MQGMO_SYNCPOINT, 0,
-       MQRC_TRUNCATED_MSG_ACCEPTED, both},
+       MQRC_TRUNCATED_MSG_ACCEPTED, {"a longer one"}},
   };
   for (const Case& c : cases) {
     std::string data;

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
 #include "lqm/mq_constants.h"
@@ -45,8 +46,8 @@ TEST_F(UnitOfWorkTest, CommitPublishesAndBackoutRestoresInPlace) {
   ASSERT_TRUE(session.open("Q", MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT));
   ASSERT_TRUE(getOne(session.queue));
   ASSERT_EQ(put(session.queue, "NEW", "three", MQPMO_SYNCPOINT), 0);
-  // Other processes see none of the pending work.
-  EXPECT_EQ(committed(), "one two ");
+  // Other processes see neither the gotten message nor the pending put.
+  EXPECT_EQ(committed(), "two ");
   ASSERT_TRUE(session.manager.backout());
   EXPECT_EQ(committed(), "one two ");  // the got message is back, in its place
 
@@ -75,11 +76,14 @@ TEST_F(UnitOfWorkTest, DisconnectCommitsPendingWorkAndDestructionDiscardsIt) {
   EXPECT_EQ(put(session.queue, "NEW", "x"), MQRC_HCONN_ERROR);
 }
 
-TEST_F(UnitOfWorkTest, MaxDepthAndCurrentDepthCountPendingPutsLessPendingGets) {
+// What others see of a unit of work: its gotten messages are gone for every
+// other get and browse, yet counted in the depth until the commit; its puts
+// count in everyone's depth, and against the maximum depth, at once.
+TEST_F(UnitOfWorkTest, PendingWorkCountsInEveryonesDepthAndHidesWhatItGot) {
   Session session;
   ASSERT_TRUE(session.open("Q", MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT));
   Session observer;
-  ASSERT_TRUE(observer.open("Q", MQOO_BROWSE));
+  ASSERT_TRUE(observer.open("Q", MQOO_BROWSE | MQOO_OUTPUT));
   auto depths = [&] {
     int32_t own = -1;
     int32_t other = -1;
@@ -87,16 +91,72 @@ TEST_F(UnitOfWorkTest, MaxDepthAndCurrentDepthCountPendingPutsLessPendingGets) {
     EXPECT_TRUE(observer.queue.currentDepth(&other)) << observer.queue.reasonCode();
     return std::to_string(own) + "/" + std::to_string(other);
   };
+  auto firstBrowsed = [&] {
+    Message message;
+    GetMessageOptions gmo;
+    gmo.options = MQGMO_BROWSE_FIRST;
+    return observer.queue.get(message, gmo) ? std::string(message.data()) : "none";
+  };
   EXPECT_EQ(depths(), "2/2");
-  ASSERT_EQ(put(session.queue, "NEW", "three", MQPMO_SYNCPOINT), 0);
-  EXPECT_EQ(depths(), "3/2");
-  EXPECT_EQ(put(session.queue, "NEW", "four", MQPMO_SYNCPOINT), MQRC_Q_FULL);
   ASSERT_TRUE(getOne(session.queue));
   EXPECT_EQ(depths(), "2/2");
-  EXPECT_EQ(put(session.queue, "NEW", "four", MQPMO_SYNCPOINT), 0);
-  ASSERT_TRUE(session.manager.commit());
+  EXPECT_EQ(firstBrowsed(), "two");
+  ASSERT_EQ(put(session.queue, "NEW", "three", MQPMO_SYNCPOINT), 0);
   EXPECT_EQ(depths(), "3/3");
-  EXPECT_EQ(committed(), "two three four ");
+  EXPECT_EQ(put(observer.queue, "OBS", "no room"), MQRC_Q_FULL);
+  EXPECT_EQ(put(session.queue, "NEW", "no room", MQPMO_SYNCPOINT), MQRC_Q_FULL);
+
+  ASSERT_TRUE(session.manager.backout());
+  EXPECT_EQ(depths(), "2/2");
+  EXPECT_EQ(firstBrowsed(), "one");  // back in its place
+
+  ASSERT_TRUE(getOne(session.queue));
+  ASSERT_EQ(put(session.queue, "NEW", "three", MQPMO_SYNCPOINT), 0);
+  ASSERT_TRUE(session.manager.commit());
+  EXPECT_EQ(depths(), "2/2");
+  EXPECT_EQ(committed(), "two three ");
+}
+
+// A put under syncpoint holds its place until its unit of work ends, however
+// it ends, so that no commit overfills a queue.
+TEST_F(UnitOfWorkTest, NoCommitOverfillsAQueue) {
+  defineQueue("ONE", {"--max-depth", "1"});
+  Session other;
+  ASSERT_TRUE(other.open("ONE", MQOO_OUTPUT));
+  {
+    Session session;
+    ASSERT_TRUE(session.open("ONE", MQOO_OUTPUT));
+    ASSERT_EQ(put(session.queue, "NEW", "pending", MQPMO_SYNCPOINT), 0);
+    EXPECT_EQ(put(other.queue, "OTHER", "plain"), MQRC_Q_FULL);
+    EXPECT_EQ(put(other.queue, "OTHER", "syncpoint", MQPMO_SYNCPOINT), MQRC_Q_FULL);
+    ASSERT_TRUE(session.manager.commit());
+  }
+  CommandResult browsed = runLqm({"browse", "ONE", "--json"});
+  EXPECT_EQ(std::count(browsed.out.begin(), browsed.out.end(), '\n'), 1) << browsed.out;
+  ASSERT_EQ(runLqm({"clear", "ONE"}).status, 0);
+
+  // A killed process's place is given back once its death is noticed.
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  pid_t child = ::fork();
+  if (child == 0) {
+    Session session;
+    bool ok = session.open("ONE", MQOO_OUTPUT) &&
+              put(session.queue, "NEW", "pending", MQPMO_SYNCPOINT) == 0;
+    char c = ok ? 'y' : 'n';
+    if (::write(ready[1], &c, 1) != 1) ::_exit(1);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char c = 0;
+  EXPECT_EQ(::read(ready[0], &c, 1), 1);
+  ::close(ready[0]);
+  EXPECT_EQ(put(other.queue, "OTHER", "plain"), MQRC_Q_FULL);
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  ASSERT_EQ(c, 'y');
+  EXPECT_EQ(put(other.queue, "OTHER", "plain"), 0);
 }
 
 TEST_F(UnitOfWorkTest, CurrentDepthNeedsAnOpenQueueThatStillExists) {
@@ -194,7 +254,7 @@ TEST_F(UnitOfWorkTest, AStoppedUnitOfWorkDelaysNoOneAndItsDeathBacksItOut) {
 
   // No wait anywhere: a no-wait put and get on another queue, through the
   // library and through the command, and a browse of the stopped one's
-  // queue, which still shows the committed messages.
+  // queue, which shows none of the messages it took.
   {
     Session other;
     ASSERT_TRUE(other.open("OTHER", MQOO_INPUT_SHARED | MQOO_OUTPUT));
@@ -203,7 +263,7 @@ TEST_F(UnitOfWorkTest, AStoppedUnitOfWorkDelaysNoOneAndItsDeathBacksItOut) {
     CommandResult putByCommand = runLqm({"put", "OTHER", "--correl-id", "C", "--data", "y"});
     EXPECT_EQ(putByCommand.status, 0) << putByCommand.err;
   }
-  EXPECT_EQ(committed(), "one two ");
+  EXPECT_EQ(committed(), "");
   Session blocked;
   EXPECT_FALSE(blocked.open("Q", MQOO_INPUT_SHARED));
   EXPECT_EQ(blocked.queue.reasonCode(), MQRC_OBJECT_IN_USE);
