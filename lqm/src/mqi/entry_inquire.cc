@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "attribute_arrays.h"
 #include "call.h"
 
 namespace lqm::mqi {
 namespace {
-
-// More selectors than any object has attributes.
-constexpr MQLONG kMaxSelectors = 256;
 
 struct Answers {
   std::vector<MQLONG> integers;
@@ -43,12 +41,10 @@ MQLONG inquire(MQHCONN hconn, MQHOBJ hobj, MQLONG selectorCount, PMQLONG selecto
   ObjectEntry* object;
   if (MQLONG reason = handleTable().object(hconn, hobj, &connection, &object)) return reason;
   if (!(object->options & MQOO_INQUIRE)) return MQRC_NOT_OPEN_FOR_INQUIRE;
-  if (selectorCount < 0 || selectorCount > kMaxSelectors) return MQRC_SELECTOR_COUNT_ERROR;
-  if (selectors == nullptr && selectorCount > 0) return MQRC_SELECTOR_ERROR;
-  if (intAttrCount < 0) return MQRC_INT_ATTR_COUNT_ERROR;
-  if (intAttrs == nullptr && intAttrCount > 0) return MQRC_INT_ATTRS_ARRAY_ERROR;
-  if (charAttrLength < 0) return MQRC_CHAR_ATTR_LENGTH_ERROR;
-  if (charAttrs == nullptr && charAttrLength > 0) return MQRC_CHAR_ATTRS_ERROR;
+  if (MQLONG reason = checkAttributeArrays(selectorCount, selectors, intAttrCount, intAttrs,
+                                           charAttrLength, charAttrs)) {
+    return reason;
+  }
 
   Answers answers;
   for (MQLONG i = 0; i < selectorCount; ++i) {

@@ -1,13 +1,11 @@
 // MQSET: allowing or inhibiting gets and puts on a local queue.
 #include <optional>
 
+#include "attribute_arrays.h"
 #include "call.h"
 
 namespace lqm::mqi {
 namespace {
-
-// More selectors than an object has attributes to set.
-constexpr MQLONG kMaxSelectors = 256;
 
 std::optional<bool> inhibited(MQLONG value) {
   if (value == MQQA_GET_ALLOWED) return false;  // the same values for puts
@@ -21,12 +19,10 @@ MQLONG set(MQHCONN hconn, MQHOBJ hobj, MQLONG selectorCount, PMQLONG selectors, 
   ObjectEntry* object;
   if (MQLONG reason = handleTable().object(hconn, hobj, &connection, &object)) return reason;
   if (!(object->options & MQOO_SET) || !object->queue) return MQRC_NOT_OPEN_FOR_SET;
-  if (selectorCount < 0 || selectorCount > kMaxSelectors) return MQRC_SELECTOR_COUNT_ERROR;
-  if (selectors == nullptr && selectorCount > 0) return MQRC_SELECTOR_ERROR;
-  if (intAttrCount < 0) return MQRC_INT_ATTR_COUNT_ERROR;
-  if (intAttrs == nullptr && intAttrCount > 0) return MQRC_INT_ATTRS_ARRAY_ERROR;
-  if (charAttrLength < 0) return MQRC_CHAR_ATTR_LENGTH_ERROR;
-  if (charAttrs == nullptr && charAttrLength > 0) return MQRC_CHAR_ATTRS_ERROR;
+  if (MQLONG reason = checkAttributeArrays(selectorCount, selectors, intAttrCount, intAttrs,
+                                           charAttrLength, charAttrs)) {
+    return reason;
+  }
 
   // Every selector is checked before anything changes: a call sets all or nothing.
   std::optional<bool> getInhibited;
