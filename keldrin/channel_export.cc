@@ -40,6 +40,7 @@ class FirstProblem : public ChannelProblems {
     if (text.empty()) text = error.text();
   }
   void warning(const std::string&, const ProblemPlace&) override {}
+  void refused(const std::string&, const ProblemPlace&) override {}
   std::string text;
 };
 

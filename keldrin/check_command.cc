@@ -25,7 +25,8 @@ int runCheck(const CheckOptions& options) {
   for (const std::string& fileName : options.files) {
     // The queue manager is not known here; the default log file names are
     // checked as though its name were empty.
-    const ParameterFileCheck check = checkParameterFile(fileName, "");
+    const ParameterFileCheck check =
+        checkParameterFile(fileName == "-" ? "/dev/stdin" : fileName, "");
     for (const Diagnostic& diagnostic : check.diagnostics) {
       printLine(formatDiagnostic(fileName, diagnostic));
     }

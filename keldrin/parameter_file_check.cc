@@ -1,5 +1,6 @@
 #include "parameter_file_check.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -13,6 +14,18 @@
 #include "parameter_name_suggestion.h"
 
 namespace {
+
+// The load's texts carry a label of their own ("Error - ", "Error: ",
+// "ERROR - "); the check's "error:" says it already.
+std::string withoutLabel(const std::string& text) {
+  for (const std::string_view label : {"Error - ", "Error: ", "Error. ", "ERROR - "}) {
+    if (text.starts_with(label)) {
+      const size_t start = text.find_first_not_of(' ', label.size());
+      return start == std::string::npos ? text : text.substr(start);
+    }
+  }
+  return text;
+}
 
 bool isKnownParameter(std::string_view name) {
   for (const char* known : kChannelParameterNames) {
@@ -36,6 +49,10 @@ class CollectedProblems : public ChannelProblems {
   }
   void warning(const std::string& text, const ProblemPlace& place) override {
     problems_.push_back({false, text, std::string(place.parameter), place.repeated});
+  }
+  void refused(const std::string& text, const ProblemPlace& place) override {
+    problems_.push_back({true, text + "; the load stops at this channel",
+                         std::string(place.parameter), place.repeated});
   }
 
   const std::vector<Problem>& problems() const { return problems_; }
@@ -72,11 +89,14 @@ class FileChecker {
   void checkDefinition(const DefinitionSource& source, const std::string& text) {
     const size_t errorsBefore = errors_;
     CheckedDefinition& checked = result_.definitions.emplace_back();
+    checked.line = source.keywordLine();
+    checked.text = text;
     readDefinition(source, text, checked);
     checked.valid = errors_ == errorsBefore;
   }
 
   void add(int line, bool error, std::string text) {
+    if (error) text = withoutLabel(text);
     result_.diagnostics.push_back({line, error, std::move(text)});
     if (error) ++errors_;
   }
@@ -94,6 +114,7 @@ class FileChecker {
       // a name without a value is the last token.
       const size_t offset = step == ReadingStep::kTokens ? text.rfind('"') : starts.back();
       add(source.lineAt(offset), true, unread.text());
+      if (step == ReadingStep::kPairs) warnOfMidLineComment(source, definition.tokens(), starts);
       return;
     }
 
@@ -115,6 +136,7 @@ class FileChecker {
       add(lineOf(problem.parameter, problem.repeated), problem.error, problem.text);
     }
 
+    warnOfMidLineComment(source, tokens, starts);
     for (size_t i = 0; i + 1 < tokens.size(); i += 2) {
       if (isKnownParameter(tokens[i])) continue;
       std::string text = "Parameter " + tokens[i] + " is not known and is ignored";
@@ -131,6 +153,26 @@ class FileChecker {
       add(channelLine, false,
           "ServerConnChannel " + checked.channel + " is also defined on line " +
               std::to_string(earlier->second) + "; the load keeps only this later definition");
+    }
+  }
+
+  // A '#' after the start of a line is data, so the words after it shift
+  // into names that no load knows, or leave a name without a value; one
+  // warning says why.
+  void warnOfMidLineComment(const DefinitionSource& source, const std::vector<std::string>& tokens,
+                            const std::vector<size_t>& starts) {
+    for (size_t i = 0; i < tokens.size(); ++i) {
+      if (!tokens[i].starts_with('#')) continue;
+      bool unknownAfter = tokens.size() % 2 != 0;
+      for (size_t name = i - i % 2; name + 1 < tokens.size(); name += 2) {
+        unknownAfter = unknownAfter || !isKnownParameter(tokens[name]);
+      }
+      if (unknownAfter) {
+        add(source.lineAt(starts[i]), false,
+            "# starts a comment only at the start of a line; here it is data, and the words "
+            "after it are read as parameters");
+      }
+      return;
     }
   }
 
@@ -179,5 +221,7 @@ ParameterFileCheck checkParameterFile(const std::string& fileName,
     checker.checkDefinition(DefinitionSource(places, pair, tokens[pair + 1], text), text);
     pair += 2;
   }
+  std::stable_sort(result.diagnostics.begin(), result.diagnostics.end(),
+                   [](const Diagnostic& a, const Diagnostic& b) { return a.line < b.line; });
   return result;
 }

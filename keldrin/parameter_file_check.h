@@ -12,6 +12,9 @@
 struct CheckedDefinition {
   // Empty when the definition names no channel.
   std::string channel;
+  // The line of its keyword, and its text as the load reads it.
+  int line = 0;
+  std::string text;
   // What the load would put as the channel's Bootstrap message; only whole
   // when `valid`.
   KeldrinStateData record;

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The platform's longest channel name.
+constexpr size_t kMaxChannelNameLength = 20;
+
 // A parameter's number: not empty, then what parseDecimalNumber accepts.
 std::optional<int32_t> number(const std::string& value) {
   if (value.empty()) return std::nullopt;
@@ -54,10 +57,17 @@ class SettingsReader {
     }
   }
 
-  // A queue name that the load stores but that the queue manager would refuse.
-  void checkQueueName(const char* parameter, const std::string& what, const std::string& name) {
+  // A queue name that the load stores but that the queue manager would
+  // refuse: the exit's own queue, or one that the load itself opens.
+  void checkQueueName(const char* parameter, const std::string& what, const std::string& name,
+                      bool loadOpensIt) {
     if (const std::optional<std::string> fault = queueNameFault(name)) {
-      warn(parameter, what + " " + name + " is not a valid queue name: " + *fault);
+      const std::string text = what + " " + name + " is not a valid queue name: " + *fault;
+      if (loadOpensIt) {
+        problems_.refused(text, {parameter});
+      } else {
+        warn(parameter, text);
+      }
     }
   }
 
@@ -73,8 +83,14 @@ void readChannelName(SettingsReader& reader, std::string& channelName) {
     return;
   }
   channelName = *channel;
+  if (channelName.size() > kMaxChannelNameLength) {
+    reader.warn("ServerConnChannel", "ServerConnChannel " + channelName + " is " +
+                                         std::to_string(channelName.size()) +
+                                         " characters long: no channel has a name longer than " +
+                                         std::to_string(kMaxChannelNameLength));
+  }
   reader.checkQueueName("ServerConnChannel", "State queue",
-                        stateQueueIdentity(channelName).queueName);
+                        stateQueueIdentity(channelName).queueName, true);
 }
 
 void readLogFile(SettingsReader& reader, const std::string& queueManagerName,
@@ -174,7 +190,7 @@ void readEvents(SettingsReader& reader, KeldrinStateData& record, bool maxConnec
     record.setEventFlag(kEventsToQueue);
     const std::string queue = reader.parameter("EventQueue").value_or(kDefaultEventQueue);
     if (reader.store("EventQueue", [&] { record.setEventQueue(queue); })) {
-      reader.checkQueueName("EventQueue", "EventQueue", queue);
+      reader.checkQueueName("EventQueue", "EventQueue", queue, false);
     }
   } else if (flag && word != "no") {
     reader.warn("EventFlag", "EventFlag " + *flag + " is neither yes, mq nor no: events are off");

@@ -29,25 +29,25 @@ ChannelParameters:
    ServerConnChannel  D MaxConnections 4 EventFlag yes WarnThreshold
 end
 > keldrin check many.txt
-many.txt:7: error: Error - Trace level parameter is invalid: verbose
-many.txt:4: error: Error - Max number of connections parameter is not numeric: 5x
-many.txt:6: warning: EventFlag maybe is neither yes, mq nor no: events are off
+many.txt:4: error: Max number of connections parameter is not numeric: 5x
 many.txt:5: warning: Parameter TraceLvl is not known and is ignored; did you mean TraceLevel?
-many.txt:10: error: Error: parameter MaxConnections occurs 2 times, but is required to occur 1 times
-many.txt:11: warning: EventQueue BAD QUEUE is not a valid queue name: it holds characters other than A-Z a-z 0-9 . / _ %
-many.txt:12: error: Error - Event warn level must be less than max connections and greater than zero
+many.txt:6: warning: EventFlag maybe is neither yes, mq nor no: events are off
+many.txt:7: error: Trace level parameter is invalid: verbose
 many.txt:9: warning: ServerConnChannel PAY.SVRCONN is also defined on line 3; the load keeps only this later definition
-many.txt:13: error: Error - No ServerConnection channel value was specified
-many.txt:15: error: Error - LogFileName value must not contain a comma: a,b
-many.txt:13: error: Error - No MaxNumberOfConnections value was specified
-many.txt:14: error: Error - Max number of in use attempts parameter is zero. 
-many.txt:14: error: Error - Frequency of PCF checks is not numeric: x
-many.txt:17: warning: State queue KELDRIN.A#1 is not a valid queue name: it holds characters other than A-Z a-z 0-9 . / _ %
-many.txt:21: error: Error - Max number of in use attempts parameter is zero. 
+many.txt:10: error: parameter MaxConnections occurs 2 times, but is required to occur 1 times
+many.txt:11: warning: EventQueue BAD QUEUE is not a valid queue name: it holds characters other than A-Z a-z 0-9 . / _ %
+many.txt:12: error: Event warn level must be less than max connections and greater than zero
+many.txt:13: error: No ServerConnection channel value was specified
+many.txt:13: error: No MaxNumberOfConnections value was specified
+many.txt:14: error: Max number of in use attempts parameter is zero. 
+many.txt:14: error: Frequency of PCF checks is not numeric: x
+many.txt:15: error: LogFileName value must not contain a comma: a,b
+many.txt:17: error: State queue KELDRIN.A#1 is not a valid queue name: it holds characters other than A-Z a-z 0-9 . / _ %; the load stops at this channel
 many.txt:20: warning: Parameter Channelparameters: is not known and is ignored; did you mean ChannelParameters:?
-many.txt:23: error: Error - incomplete quotes
-many.txt:25: error: Error: invalid number of arguments (incomplete name value pairs)
-many.txt: 6 channel definitions, 12 errors, 6 warnings
+many.txt:21: error: Max number of in use attempts parameter is zero. 
+many.txt:23: error: incomplete quotes
+many.txt:25: error: invalid number of arguments (incomplete name value pairs)
+many.txt: 6 channel definitions, 13 errors, 5 warnings
 exit 1
 
 # The load stops at the first of them, after the channels before it.
@@ -69,7 +69,7 @@ exit 1
 # Lines count line feeds, whatever carriage returns and comments stand between.
 $ printf '# one\r\n\r\nChannelParameters:\r\n ServerConnChannel CH1\r\n# MaxConnections 2\r\n MaxConnections x\r\n' > crlf.txt
 > keldrin check crlf.txt
-crlf.txt:6: error: Error - Max number of connections parameter is not numeric: x
+crlf.txt:6: error: Max number of connections parameter is not numeric: x
 crlf.txt: 1 channel definition, 1 error, 0 warnings
 exit 1
 
@@ -96,6 +96,10 @@ clean.txt: 2 channel definitions, no problems
 warned.txt:1: warning: Parameter Tracelevl is not known and is ignored; did you mean TraceLevel?
 warned.txt: 1 channel definition, 0 errors, 1 warning
 exit 1
+> keldrin check - < warned.txt
+-:1: warning: Parameter Tracelevl is not known and is ignored; did you mean TraceLevel?
+-: 1 channel definition, 0 errors, 1 warning
+exit 0
 
 # A file that cannot be read, or has no ChannelDefinition, or ends with a
 # keyword without a block, is one error line; the other files are still read.
@@ -105,28 +109,29 @@ file empty.txt
 end
 $ printf 'ChannelParameters: ServerConnChannel CH1 MaxConnections 5\n\nChannelParameters:' > trailing.txt
 > keldrin check missing.txt adirectory empty.txt trailing.txt clean.txt
-missing.txt: error: Error: file missing.txt could not be opened
-adirectory: error: Error - read from adirectory failed
-empty.txt: error: Error - Parameter file empty.txt is empty
-trailing.txt:3: error: Error: invalid number of arguments (incomplete name value pairs)
+missing.txt: error: file missing.txt could not be opened
+adirectory: error: read from adirectory failed
+empty.txt: error: Parameter file empty.txt is empty
+trailing.txt:3: error: invalid number of arguments (incomplete name value pairs)
 clean.txt: 2 channel definitions, no problems
 exit 1
 
 # A NUL byte is an error at the line of the first one, as the load reports it.
 $ printf 'ChannelParameters: ServerConnChannel CH1\n# a \000 in a comment\n MaxConnections x\000\n' > nul.txt
 > keldrin check nul.txt clean.txt
-nul.txt:2: error: Error - Parameter file nul.txt is not text: it holds a NUL byte on line 2
+nul.txt:2: error: Parameter file nul.txt is not text: it holds a NUL byte on line 2
 clean.txt: 2 channel definitions, no problems
 exit 1
 
 # Channel names the queue manager would refuse only when the load reaches it.
 $ printf 'ChannelParameters: ServerConnChannel CHANNEL.NAME.OF.FORTY.ONE.CHARACTERS.LONG MaxConnections 5\nChannelParameters: ServerConnChannel "X,Y" MaxConnections 5 EventFlag Mq EventQueue ""\n' > names.txt
 > keldrin check names.txt
-names.txt:1: warning: State queue KELDRIN.CHANNEL.NAME.OF.FORTY.ONE.CHARACTERS.LONG is not a valid queue name: it is 49 characters long, more than 48
-names.txt:2: warning: State queue KELDRIN.X,Y is not a valid queue name: it holds characters other than A-Z a-z 0-9 . / _ %
-names.txt:2: error: Error - ServerConnChannel value must not contain a comma: X,Y
+names.txt:1: warning: ServerConnChannel CHANNEL.NAME.OF.FORTY.ONE.CHARACTERS.LONG is 41 characters long: no channel has a name longer than 20
+names.txt:1: error: State queue KELDRIN.CHANNEL.NAME.OF.FORTY.ONE.CHARACTERS.LONG is not a valid queue name: it is 49 characters long, more than 48; the load stops at this channel
+names.txt:2: error: State queue KELDRIN.X,Y is not a valid queue name: it holds characters other than A-Z a-z 0-9 . / _ %; the load stops at this channel
+names.txt:2: error: ServerConnChannel value must not contain a comma: X,Y
 names.txt:2: warning: EventQueue  is not a valid queue name: it is empty
-names.txt: 2 channel definitions, 1 error, 3 warnings
+names.txt: 2 channel definitions, 3 errors, 2 warnings
 exit 1
 file comma.txt
 ChannelParameters:
@@ -134,9 +139,9 @@ ChannelParameters:
    MaxConnections    5
 end
 > keldrin check comma.txt
-comma.txt:2: warning: State queue KELDRIN.A,B is not a valid queue name: it holds characters other than A-Z a-z 0-9 . / _ %
-comma.txt:2: error: Error - ServerConnChannel value must not contain a comma: A,B
-comma.txt: 1 channel definition, 1 error, 1 warning
+comma.txt:2: error: State queue KELDRIN.A,B is not a valid queue name: it holds characters other than A-Z a-z 0-9 . / _ %; the load stops at this channel
+comma.txt:2: error: ServerConnChannel value must not contain a comma: A,B
+comma.txt: 1 channel definition, 2 errors, 0 warnings
 exit 1
 
 # A wrong command line exits with 2.

@@ -78,7 +78,7 @@ file broken.txt
 ChannelParameters: ServerConnChannel PAY.SVRCONN MaxConnections many
 end
 > keldrin status -pf broken.txt 2>&1
-broken.txt:1: error: Error - Max number of connections parameter is not numeric: many
+broken.txt:1: error: Max number of connections parameter is not numeric: many
 exit 1
 
 # A queue that cannot be browsed, and a queue manager that is not there.
