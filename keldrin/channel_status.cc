@@ -20,7 +20,8 @@ std::vector<FieldDrift> driftBetween(const KeldrinStateData& queue, const Keldri
   for (const StateDataField& field : stateDataFields()) {
     const std::string queueValue = field.valueText(queue);
     const std::string fileValue = field.valueText(file);
-    if (queueValue != fileValue) drift.push_back({field.name, queueValue, fileValue});
+    if (queueValue != fileValue)
+      drift.push_back({field.name, queueValue, fileValue, field.number != nullptr});
   }
   return drift;
 }

@@ -12,8 +12,11 @@
 
 struct FieldDrift {
   std::string field;
+  // As the state-data text writes them.
   std::string queueValue;
   std::string fileValue;
+  // The field holds a number.
+  bool numeric = false;
 };
 
 struct ChannelStatus {

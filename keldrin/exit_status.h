@@ -6,3 +6,6 @@ inline constexpr int kExitClean = 0;
 // a failure.
 inline constexpr int kExitFindings = 1;
 inline constexpr int kExitUsage = 2;
+// The queue manager (or, for a command that reads one, a file) could not be
+// read.
+inline constexpr int kExitUnreadable = 3;

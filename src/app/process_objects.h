@@ -8,13 +8,14 @@
 #include "base/x_argument_parser.h"
 #include "mq/queue_manager_connection.h"
 #include "mq/state_queue.h"
+#include "mq/state_queue_identity.h"
 #include "state/keldrin_state_data.h"
 
 inline constexpr int32_t kRunModeNone = 0;
 inline constexpr int32_t kRunModeDisplay = 1;
 inline constexpr int32_t kRunModeLoad = 2;
 
-inline constexpr const char* kModelQueueName = "KELDRIN.MODEL.QUEUE";
+inline constexpr const char* kModelQueueName = kStateQueueModelName;
 
 struct ProcessObjects {
   int32_t runMode = kRunModeNone;

@@ -13,5 +13,8 @@ struct MqMessage {
   CorrelationId correlId{};
   MessageId msgId{};
   int32_t persistence = MQPER_PERSISTENCE_AS_Q_DEF;
+  int32_t messageType = MQMT_DATAGRAM;
+  // Where a request's replies go; blank for any other message.
+  std::string replyToQueue;
   std::string data;
 };

@@ -9,6 +9,8 @@
 struct MqGetOptions {
   int32_t options = MQGMO_NO_WAIT;
   int32_t matchOptions = MQMO_MATCH_MSG_ID | MQMO_MATCH_CORREL_ID;
+  // Milliseconds, with MQGMO_WAIT.
+  int32_t waitInterval = 0;
 };
 
 struct MqPutOptions {

@@ -14,6 +14,10 @@ constexpr size_t kFirstBufferLength = 4096;
 void fillDescriptor(MQMD& descriptor, const MqMessage& message) {
   fillField(descriptor.Format, sizeof descriptor.Format, message.format.substr(0, 8));
   descriptor.Persistence = message.persistence;
+  descriptor.MsgType = message.messageType;
+  if (!message.replyToQueue.empty()) {
+    fillField(descriptor.ReplyToQ, sizeof descriptor.ReplyToQ, message.replyToQueue);
+  }
   std::memcpy(descriptor.MsgId, message.msgId.data(), message.msgId.size());
   std::memcpy(descriptor.CorrelId, message.correlId.data(), message.correlId.size());
 }
@@ -21,6 +25,8 @@ void fillDescriptor(MQMD& descriptor, const MqMessage& message) {
 void readDescriptor(const MQMD& descriptor, MqMessage& message) {
   message.format.assign(descriptor.Format, sizeof descriptor.Format);
   message.persistence = descriptor.Persistence;
+  message.messageType = descriptor.MsgType;
+  message.replyToQueue = fieldText(descriptor.ReplyToQ, sizeof descriptor.ReplyToQ);
   std::memcpy(message.msgId.data(), descriptor.MsgId, message.msgId.size());
   std::memcpy(message.correlId.data(), descriptor.CorrelId, message.correlId.size());
 }
@@ -75,6 +81,7 @@ bool MqQueue::get(MqMessage& message, const MqGetOptions& options) {
   getOptions.Version = MQGMO_VERSION_2;
   getOptions.Options = options.options;
   getOptions.MatchOptions = options.matchOptions;
+  getOptions.WaitInterval = options.waitInterval;
   if (buffer_.size() < kFirstBufferLength) buffer_.resize(kFirstBufferLength);
 
   MQMD descriptor;

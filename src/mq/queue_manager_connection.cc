@@ -82,3 +82,10 @@ int32_t QueueManagerConnection::commit() {
   functions_->cmit(hconn_, &completion, &reason);
   return reason;
 }
+
+int32_t QueueManagerConnection::backout() {
+  MQLONG completion = 0;
+  MQLONG reason = 0;
+  functions_->back(hconn_, &completion, &reason);
+  return reason;
+}

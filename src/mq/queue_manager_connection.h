@@ -34,6 +34,7 @@ class QueueManagerConnection {
 
   // The reason code, 0 on success.
   [[nodiscard]] int32_t commit();
+  [[nodiscard]] int32_t backout();
 
   bool connected() const { return hconn_ != kNoConnection; }
   const MqiFunctions& functions() const { return *functions_; }

@@ -13,6 +13,14 @@ StateQueueIdentity stateQueueIdentity(const std::string& channelName) {
           kVolatileLetter + channelName};
 }
 
+std::optional<std::string> channelOfStateQueue(const std::string& queueName) {
+  const std::string prefix = kStateQueuePrefix;
+  if (queueName.size() <= prefix.size() || queueName.compare(0, prefix.size(), prefix) != 0) {
+    return std::nullopt;
+  }
+  return queueName.substr(prefix.size());
+}
+
 CorrelationId correlationId(const std::string& text) {
   CorrelationId id{};
   copyCorrelationId(id, text.data(), text.size());

@@ -3,6 +3,7 @@
 // B<channel>, the Volatile message by V<channel>.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "mq/correlation_id.h"
@@ -14,7 +15,16 @@ struct StateQueueIdentity {
   std::string volatileCorrelId;
 };
 
+// The model queue every state queue is created from.
+inline constexpr const char* kStateQueueModelName = "KELDRIN.MODEL.QUEUE";
+// The queues that match every state queue's name: KELDRIN.*.
+inline constexpr const char* kStateQueueGenericName = "KELDRIN.*";
+
 StateQueueIdentity stateQueueIdentity(const std::string& channelName);
+
+// The channel whose state queue `queueName` would be; nothing when the name
+// does not have the state queues' prefix.
+std::optional<std::string> channelOfStateQueue(const std::string& queueName);
 
 // The 24-byte form of an identifier's text.
 CorrelationId correlationId(const std::string& text);
