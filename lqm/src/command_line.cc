@@ -102,6 +102,9 @@ int runCommandLine(int argc, char** argv) {
       ->needs(modelFlag);
   addNumber(defineCommand, "--max-depth", 0, kLargestMaxDepth,
             "Maximum depth, 0 to 999999999 (default 5000)", defineDepth);
+  addNumber(defineCommand, "--max-msg-length", 0, kLargestMaxMsgLength,
+            "Maximum message length in bytes, 0 to 104857600 (default 4194304)",
+            define.maxMsgLength);
   defineCommand->add_flag("--put-inhibited", define.putInhibited, "Puts are inhibited");
   defineCommand->add_flag("--get-inhibited", define.getInhibited, "Gets and browses are inhibited");
   defineCommand->callback([&] {
@@ -115,6 +118,8 @@ int runCommandLine(int argc, char** argv) {
   alterCommand->add_option("QUEUE", alter.queue, "Queue name")->required();
   addNumber(alterCommand, "--max-depth", 0, kLargestMaxDepth, "Maximum depth, 0 to 999999999",
             alterDepth);
+  addNumber(alterCommand, "--max-msg-length", 0, kLargestMaxMsgLength,
+            "Maximum message length in bytes, 0 to 104857600", alter.maxMsgLength);
   addSwitchPair(alterCommand, "--put-inhibited", "--put-enabled", "Puts", &alter.putInhibited);
   addSwitchPair(alterCommand, "--get-inhibited", "--get-enabled", "Gets and browses",
                 &alter.getInhibited);

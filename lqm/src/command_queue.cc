@@ -50,6 +50,7 @@ int defineQueueCommand(const std::string& manager, const DefineRequest& request)
         request.temporary ? DefinitionType::kTemporaryDynamic : DefinitionType::kPermanentDynamic;
   }
   queue.maxDepth = request.maxDepth.value_or(kDefaultMaxDepth);
+  queue.maxMsgLength = request.maxMsgLength.value_or(kDefaultMaxMsgLength);
   queue.putInhibited = request.putInhibited;
   queue.getInhibited = request.getInhibited;
   return withAdmin(manager, "cannot define queue " + request.queue,
@@ -57,7 +58,8 @@ int defineQueueCommand(const std::string& manager, const DefineRequest& request)
 }
 
 int alterQueueCommand(const std::string& manager, const AlterRequest& request) {
-  QueueChanges changes{request.maxDepth, request.putInhibited, request.getInhibited};
+  QueueChanges changes{request.maxDepth, request.maxMsgLength, request.putInhibited,
+                       request.getInhibited};
   return withAdmin(manager, "cannot alter queue " + request.queue,
                    [&](QueueAdmin& admin) { return admin.alter(request.queue, changes); });
 }
@@ -97,6 +99,7 @@ int listQueuesCommand(const std::string& manager, bool json) {
                                      {"definitionType", definitionTypeName(queue.definitionType)},
                                      {"depth", queue.depth},
                                      {"maxDepth", queue.maxDepth},
+                                     {"maxMsgLength", queue.maxMsgLength},
                                      {"putInhibited", queue.putInhibited},
                                      {"getInhibited", queue.getInhibited}};
       std::cout << line.dump() << '\n';
@@ -104,10 +107,11 @@ int listQueuesCommand(const std::string& manager, bool json) {
     return 0;
   }
   std::vector<std::vector<std::string>> rows = {
-      {"NAME", "TYPE", "DEFTYPE", "DEPTH", "MAXDEPTH", "PUT", "GET"}};
+      {"NAME", "TYPE", "DEFTYPE", "DEPTH", "MAXDEPTH", "MAXMSGL", "PUT", "GET"}};
   for (const QueueDefinition& queue : queues) {
     rows.push_back({queue.name, typeName(queue.type), definitionTypeName(queue.definitionType),
                     std::to_string(queue.depth), std::to_string(queue.maxDepth),
+                    std::to_string(queue.maxMsgLength),
                     queue.putInhibited ? "inhibited" : "enabled",
                     queue.getInhibited ? "inhibited" : "enabled"});
   }

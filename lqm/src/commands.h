@@ -19,6 +19,7 @@ struct DefineRequest {
   bool model = false;
   bool temporary = false;  // of a model: the queues made from it are temporary dynamic
   std::optional<int64_t> maxDepth;
+  std::optional<int64_t> maxMsgLength;
   bool putInhibited = false;
   bool getInhibited = false;
 };
@@ -27,6 +28,7 @@ int defineQueueCommand(const std::string& manager, const DefineRequest& request)
 struct AlterRequest {
   std::string queue;
   std::optional<int64_t> maxDepth;
+  std::optional<int64_t> maxMsgLength;
   std::optional<bool> putInhibited;
   std::optional<bool> getInhibited;
 };

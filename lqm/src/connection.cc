@@ -105,7 +105,7 @@ Status Connection::connect(const DataRoot& root, std::string_view name,
 }
 
 Status Connection::open(std::string_view name, std::string_view dynamicName, int32_t options,
-                        std::shared_ptr<OpenQueue>* opened) {
+                        std::shared_ptr<OpenQueue>* result) {
   if (Status s = reachable(); !s.ok()) return s;
   if (!isValidName(name)) {
     return Status::Error(MQRC_UNKNOWN_OBJECT_NAME,
@@ -114,14 +114,16 @@ Status Connection::open(std::string_view name, std::string_view dynamicName, int
   std::optional<QueueDefinition> definition;
   if (Status s = store_.findQueue(name, &definition); !s.ok()) return s;
   if (!definition) return unknownQueue(name);
-  std::string target(name);
+  QueueDefinition opened = *definition;
   auto queue = std::make_shared<OpenQueue>();
   if (definition->type == QueueType::kModel) {
-    if (Status s = createFromModel(*definition, dynamicName, &target); !s.ok()) return s;
+    if (Status s = createFromModel(*definition, dynamicName, &opened); !s.ok()) return s;
     queue->temporary = definition->definitionType == DefinitionType::kTemporaryDynamic;
   }
+  const std::string& target = opened.name;
   queue->owner = this;
   queue->queue = target;
+  queue->queueId = opened.id;
   queue->options = options;
   if (options & (MQOO_INPUT_SHARED | MQOO_INPUT_EXCLUSIVE)) {
     bool exclusive = (options & MQOO_INPUT_EXCLUSIVE) != 0;
@@ -136,12 +138,12 @@ Status Connection::open(std::string_view name, std::string_view dynamicName, int
     }
   }
   openQueues_.push_back(queue);
-  *opened = std::move(queue);
+  *result = std::move(queue);
   return Status::Ok();
 }
 
 Status Connection::createFromModel(const QueueDefinition& model, std::string_view dynamicName,
-                                   std::string* created) {
+                                   QueueDefinition* created) {
   QueueDefinition queue = model;
   queue.type = QueueType::kLocal;
   queue.depth = 0;
@@ -162,10 +164,10 @@ Status Connection::createFromModel(const QueueDefinition& model, std::string_vie
   // A completed prefix draws its suffix again in the rare case of a clash.
   for (int attempt = 0;; ++attempt) {
     queue.name = prefix ? completeDynamicName(fixed) : std::string(dynamicName);
-    Status defined = store_.defineQueue(queue);
+    Status defined = store_.defineQueue(&queue);
     if (defined.ok() || !prefix || defined.reason() != MQRC_OBJECT_ALREADY_EXISTS ||
         attempt >= 16) {
-      if (defined.ok()) *created = queue.name;
+      if (defined.ok()) *created = queue;
       return defined;
     }
   }
@@ -242,11 +244,22 @@ Status Connection::settleAbandonedWork(bool everyFile, bool* settled) {
   return result;
 }
 
-Status Connection::checkReadable(const OpenQueue& queue) {
+Status Connection::findOpened(const OpenQueue& queue, QueueDefinition* definition) {
   std::optional<QueueDefinition> found;
   if (Status s = store_.findQueue(queue.queue, &found); !s.ok()) return s;
   if (!found) return unknownQueue(queue.queue);
-  if (found->getInhibited) {
+  if (found->id != queue.queueId) {
+    return Status::Error(MQRC_UNKNOWN_OBJECT_NAME,
+                         "queue " + queue.queue + " was removed after it was opened");
+  }
+  *definition = std::move(*found);
+  return Status::Ok();
+}
+
+Status Connection::checkReadable(const OpenQueue& queue) {
+  QueueDefinition found;
+  if (Status s = findOpened(queue, &found); !s.ok()) return s;
+  if (found.getInhibited) {
     return Status::Error(MQRC_GET_INHIBITED, "queue " + queue.queue + " is get-inhibited");
   }
   return Status::Ok();
@@ -368,12 +381,19 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
 
 Status Connection::currentDepth(const OpenQueue& queue, int32_t* depth) {
   if (Status s = reachable(); !s.ok()) return s;
-  std::optional<QueueDefinition> found;
-  if (Status s = store_.findQueue(queue.queue, &found); !s.ok()) return s;
-  if (!found) return unknownQueue(queue.queue);
+  QueueDefinition found;
+  if (Status s = findOpened(queue, &found); !s.ok()) return s;
   int64_t reserved = 0;
   if (Status s = store_.reserved(queue.queue, &reserved); !s.ok()) return s;
-  *depth = static_cast<int32_t>(found->depth + reserved);
+  *depth = static_cast<int32_t>(found.depth + reserved);
+  return Status::Ok();
+}
+
+Status Connection::maxMessageLength(const OpenQueue& queue, int32_t* length) {
+  if (Status s = reachable(); !s.ok()) return s;
+  QueueDefinition found;
+  if (Status s = findOpened(queue, &found); !s.ok()) return s;
+  *length = static_cast<int32_t>(found.maxMsgLength);
   return Status::Ok();
 }
 
@@ -408,16 +428,21 @@ Status Connection::put(OpenQueue& queue, Message& message, const PutMessageOptio
   stored.replyToQueue = message.replyToQueue();
   stored.replyToQueueManager = message.replyToQueueManager();
   auto check = [&]() -> Status {
-    std::optional<QueueDefinition> definition;
-    if (Status s = store_.findQueue(queue.queue, &definition); !s.ok()) return s;
-    if (!definition) return unknownQueue(queue.queue);
-    if (definition->putInhibited) {
+    QueueDefinition definition;
+    if (Status s = findOpened(queue, &definition); !s.ok()) return s;
+    if (definition.putInhibited) {
       return Status::Error(MQRC_PUT_INHIBITED, "queue " + queue.queue + " is put-inhibited");
+    }
+    if (static_cast<int64_t>(stored.data.size()) > definition.maxMsgLength) {
+      return Status::Error(MQRC_MSG_TOO_BIG_FOR_Q,
+                           "a message of " + std::to_string(stored.data.size()) +
+                               " bytes is longer than the maximum message length of queue " +
+                               queue.queue + ", " + std::to_string(definition.maxMsgLength));
     }
     // Every unit of work's pending puts count, so that no commit overfills it.
     int64_t reserved = 0;
     if (Status s = store_.reserved(queue.queue, &reserved); !s.ok()) return s;
-    if (definition->depth + reserved >= definition->maxDepth) {
+    if (definition.depth + reserved >= definition.maxDepth) {
       return Status::Error(MQRC_Q_FULL, "queue " + queue.queue + " is full");
     }
     return Status::Ok();
@@ -443,7 +468,7 @@ Status Connection::put(OpenQueue& queue, Message& message, const PutMessageOptio
     if (settled) put = transact(!syncpoint, work);
   }
   if (!put.ok()) return put;
-  if (syncpoint) pendingPuts_.push_back({queue.queue, stored});
+  if (syncpoint) pendingPuts_.push_back({queue.queue, queue.queueId, stored});
   message.setMessageId(stored.msgId);
   return Status::Ok();
 }
@@ -466,17 +491,21 @@ Status Connection::commit() {
     if (owner_) {
       if (Status s = store_.deleteTaken(owner_.id()); !s.ok()) return s;
     }
-    // A queue removed since the put takes its messages with it.
+    // Each put goes to the queue it was made to, or the unit of work is
+    // backed out whole: a queue removed since, or removed and defined again
+    // (as a model queue, say), takes none of its messages.
     std::string checked;
-    bool exists = false;
     for (PendingPut& put : pendingPuts_) {
       if (put.queue != checked) {
         std::optional<QueueDefinition> definition;
         if (Status s = store_.findQueue(put.queue, &definition); !s.ok()) return s;
+        if (!definition || definition->id != put.queueId) {
+          return Status::Error(MQRC_BACKED_OUT, "queue " + put.queue +
+                                                    " was removed after this unit of work put"
+                                                    " to it");
+        }
         checked = put.queue;
-        exists = definition.has_value();
       }
-      if (!exists) continue;
       if (Status s = storePut(put.queue, put.message); !s.ok()) return s;
     }
     return Status::Ok();

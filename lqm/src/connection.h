@@ -45,7 +45,8 @@ class Connection;
 // object that opened it keeps a weak reference, which dies with the connection.
 struct OpenQueue {
   Connection* owner = nullptr;
-  std::string queue;  // the queue actually opened (the dynamic name for a model)
+  std::string queue;    // the queue actually opened (the dynamic name for a model)
+  int64_t queueId = 0;  // its identity: a queue defined again later under its name is another
   int32_t options = 0;
   InputHold hold;
   int64_t browseCursor = 0;  // sequence of the last message browsed; 0 = before the first
@@ -72,13 +73,14 @@ class Connection {
   bool belongsHere() const;
 
   Status open(std::string_view name, std::string_view dynamicName, int32_t options,
-              std::shared_ptr<OpenQueue>* opened);
+              std::shared_ptr<OpenQueue>* result);
   void close(const OpenQueue* queue);
   Status get(OpenQueue& queue, Message& message, const GetMessageOptions& options);
   Status put(OpenQueue& queue, Message& message, const PutMessageOptions& options);
   Status currentDepth(const OpenQueue& queue, int32_t* depth);
   Status setInhibited(const OpenQueue& queue, std::optional<bool> getInhibited,
                       std::optional<bool> putInhibited);
+  Status maxMessageLength(const OpenQueue& queue, int32_t* length);
 
   Status commit();
   Status backout();
@@ -110,14 +112,17 @@ class Connection {
   // the result.
   Status settleAbandonedWork(bool everyFile, bool* settled = nullptr);
   // Defines a local queue like `model` named `dynamicName` (completed when
-  // it ends in '*'); `created` receives the name.
+  // it ends in '*'); `created` receives its definition.
   Status createFromModel(const QueueDefinition& model, std::string_view dynamicName,
-                         std::string* created);
+                         QueueDefinition* created);
   // Removes a temporary dynamic queue that this connection created.
   Status removeTemporary(const std::string& queue);
   // Stores a put, or, for a request to the command queue, answers it; in
   // the caller's transaction.
   Status storePut(const std::string& queue, StoredMessage& message);
+  // The definition of the queue that was opened, MQRC_UNKNOWN_OBJECT_NAME
+  // when it has been removed since (and perhaps defined again).
+  Status findOpened(const OpenQueue& queue, QueueDefinition* definition);
   // The queue still exists and may be read.
   Status checkReadable(const OpenQueue& queue);
 
@@ -129,6 +134,7 @@ class Connection {
   OwnerLock creator_;
   struct PendingPut {
     std::string queue;
+    int64_t queueId;
     StoredMessage message;
   };
   std::vector<PendingPut> pendingPuts_;

@@ -29,28 +29,35 @@ int countLogFrames(void* frames, sqlite3*, const char*, int count) {
 
 }  // namespace
 
+void Statement::bound(int code) {
+  if (bindError_ == SQLITE_OK) bindError_ = code;
+}
+
 void Statement::bindInt(int index, int64_t value) {
-  sqlite3_bind_int64(statement_.get(), index, value);
+  bound(sqlite3_bind_int64(statement_.get(), index, value));
 }
 
 void Statement::bindText(int index, std::string_view value) {
-  sqlite3_bind_text64(statement_.get(), index, value.data(), value.size(), SQLITE_TRANSIENT,
-                      SQLITE_UTF8);
+  bound(sqlite3_bind_text64(statement_.get(), index, value.data(), value.size(), SQLITE_TRANSIENT,
+                            SQLITE_UTF8));
 }
 
 void Statement::bindBlob(int index, const void* data, size_t size) {
   // A zero-length blob must not become NULL, so never pass a null pointer.
   static const char kEmpty = 0;
-  sqlite3_bind_blob64(statement_.get(), index, size == 0 ? &kEmpty : data, size, SQLITE_TRANSIENT);
+  bound(sqlite3_bind_blob64(statement_.get(), index, size == 0 ? &kEmpty : data, size,
+                            SQLITE_TRANSIENT));
 }
 
 int Statement::step() {
+  if (bindError_ != SQLITE_OK) return bindError_;
   return sqlite3_step(statement_.get());
 }
 
 void Statement::reset() {
   sqlite3_reset(statement_.get());
   sqlite3_clear_bindings(statement_.get());
+  bindError_ = SQLITE_OK;
 }
 
 int64_t Statement::columnInt(int column) const {

@@ -20,7 +20,9 @@ class Statement {
   Statement() = default;
   explicit Statement(sqlite3_stmt* statement) : statement_(statement) {}
 
-  // Binding indexes start at 1, as in SQLite.
+  // Binding indexes start at 1, as in SQLite. A value that cannot be bound
+  // (one longer than SQLite takes, or no memory for its copy) makes the
+  // next step() fail with the binding's error instead of running with NULL.
   void bindInt(int index, int64_t value);
   void bindText(int index, std::string_view value);
   void bindBlob(int index, const void* data, size_t size);
@@ -40,7 +42,11 @@ class Statement {
   struct Finalizer {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
   };
+  void bound(int code);
+
   std::unique_ptr<sqlite3_stmt, Finalizer> statement_;
+  // The first failed binding since the last reset, SQLITE_OK if none.
+  int bindError_ = SQLITE_OK;
 };
 
 // Resets a statement when the scope that used it ends, whatever the path out.

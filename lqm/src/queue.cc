@@ -124,6 +124,14 @@ bool Queue::setInhibited(std::optional<bool> getInhibited, std::optional<bool> p
   return impl_->finish(connection->setInhibited(*queue, getInhibited, putInhibited));
 }
 
+bool Queue::maxMessageLength(int32_t* length) {
+  Connection* connection = impl_->connection();
+  if (connection == nullptr) return impl_->finish(notConnected());
+  std::shared_ptr<OpenQueue> queue = impl_->current();
+  if (!queue) return impl_->finish(Status::Error(MQRC_HOBJ_ERROR, "not open"));
+  return impl_->finish(connection->maxMessageLength(*queue, length));
+}
+
 int32_t Queue::reasonCode() const {
   return impl_->reason;
 }

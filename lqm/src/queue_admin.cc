@@ -35,7 +35,8 @@ Status QueueAdmin::existing(std::string_view name, QueueDefinition* queue) {
 
 Status QueueAdmin::define(const QueueDefinition& queue) {
   if (Status s = checkQueueName(queue.name); !s.ok()) return s;
-  return store_.defineQueue(queue);
+  QueueDefinition defined = queue;
+  return store_.defineQueue(&defined);
 }
 
 Status QueueAdmin::alter(std::string_view name, const QueueChanges& changes) {
@@ -44,6 +45,7 @@ Status QueueAdmin::alter(std::string_view name, const QueueChanges& changes) {
   Status altered = existing(name, &queue);
   if (altered.ok()) {
     queue.maxDepth = changes.maxDepth.value_or(queue.maxDepth);
+    queue.maxMsgLength = changes.maxMsgLength.value_or(queue.maxMsgLength);
     queue.putInhibited = changes.putInhibited.value_or(queue.putInhibited);
     queue.getInhibited = changes.getInhibited.value_or(queue.getInhibited);
     altered = store_.alterQueue(queue);

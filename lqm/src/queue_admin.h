@@ -19,6 +19,7 @@ namespace lqm {
 
 struct QueueChanges {
   std::optional<int64_t> maxDepth;
+  std::optional<int64_t> maxMsgLength;
   std::optional<bool> putInhibited;
   std::optional<bool> getInhibited;
 };

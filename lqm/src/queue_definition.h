@@ -20,11 +20,18 @@ inline constexpr std::string_view kDefaultModelQueue = "SYSTEM.DEFAULT.MODEL.QUE
 
 inline constexpr int64_t kDefaultMaxDepth = 5000;
 inline constexpr int64_t kLargestMaxDepth = 999999999;
+// The platform's default and largest maximum message lengths (4 MiB, 100 MiB).
+inline constexpr int64_t kDefaultMaxMsgLength = 4194304;
+inline constexpr int64_t kLargestMaxMsgLength = 104857600;
 
 struct QueueDefinition {
   std::string name;
+  // Set when the queue is defined, never reused: a queue removed and defined
+  // again under the same name is another queue.
+  int64_t id = 0;
   QueueType type = QueueType::kLocal;
   int64_t maxDepth = kDefaultMaxDepth;
+  int64_t maxMsgLength = kDefaultMaxMsgLength;
   bool putInhibited = false;
   bool getInhibited = false;
   DefinitionType definitionType = DefinitionType::kPredefined;

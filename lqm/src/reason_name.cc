@@ -16,6 +16,10 @@ std::string_view reasonName(int32_t reason) {
       return "MQRC_GET_INHIBITED";
     case MQRC_HCONN_ERROR:
       return "MQRC_HCONN_ERROR";
+    case MQRC_SYNCPOINT_LIMIT_REACHED:
+      return "MQRC_SYNCPOINT_LIMIT_REACHED";
+    case MQRC_MSG_TOO_BIG_FOR_Q:
+      return "MQRC_MSG_TOO_BIG_FOR_Q";
     case MQRC_NO_MSG_AVAILABLE:
       return "MQRC_NO_MSG_AVAILABLE";
     case MQRC_NOT_OPEN_FOR_BROWSE:

@@ -20,7 +20,7 @@ namespace {
 // queue records its creator (an owner id, as for taken messages), so that
 // whoever finds the creator dead removes the queue.
 constexpr std::string_view kSchema = R"sql(
-PRAGMA user_version = 3;
+PRAGMA user_version = 4;
 CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
 INSERT INTO settings VALUES('state', 'running');
 CREATE TABLE queues(
@@ -31,7 +31,9 @@ CREATE TABLE queues(
   get_inhibited INTEGER NOT NULL,
   depth INTEGER NOT NULL DEFAULT 0,
   definition_type INTEGER NOT NULL DEFAULT 1,
-  creator INTEGER NOT NULL DEFAULT 0
+  creator INTEGER NOT NULL DEFAULT 0,
+  max_msg_length INTEGER NOT NULL DEFAULT 4194304,
+  id INTEGER NOT NULL DEFAULT 0
 ) WITHOUT ROWID;
 CREATE TABLE messages(
   seq INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -74,7 +76,8 @@ INSERT OR IGNORE INTO queues(name, type, max_depth, put_inhibited, get_inhibited
 // What brings a database of each earlier layout (the index) to the next.
 // Version 0 lacks the owner column; version 1 the definition types (its
 // model queues made permanent queues), message types and system queues;
-// version 2 the reservations of pending puts.
+// version 2 the reservations of pending puts; version 3 each queue's maximum
+// message length and identity (0 for the queues defined before).
 constexpr std::string_view kUpgrades[] = {
     R"sql(
 ALTER TABLE messages ADD COLUMN owner INTEGER NOT NULL DEFAULT 0;
@@ -99,14 +102,19 @@ CREATE TABLE reservations(
 CREATE INDEX reservations_by_queue ON reservations(queue);
 PRAGMA user_version = 3;
 )sql",
+    R"sql(
+ALTER TABLE queues ADD COLUMN max_msg_length INTEGER NOT NULL DEFAULT 4194304;
+ALTER TABLE queues ADD COLUMN id INTEGER NOT NULL DEFAULT 0;
+PRAGMA user_version = 4;
+)sql",
 };
 constexpr int kSchemaVersion = std::size(kUpgrades);
 
 constexpr std::string_view kColumns =
     "SELECT seq, correl_id, msg_id, format, persistence, data, msg_type FROM messages WHERE ";
 constexpr std::string_view kQueueColumns =
-    "SELECT type, max_depth, put_inhibited, get_inhibited, depth, definition_type, creator, name"
-    " FROM queues ";
+    "SELECT type, max_depth, put_inhibited, get_inhibited, depth, definition_type, creator, name,"
+    " max_msg_length, id FROM queues ";
 // Parameters: ?1 queue, ?2 after, ?3 correl id, ?4 msg id.
 constexpr std::string_view kMatch[4] = {
     "queue = ?1 AND seq > ?2",
@@ -141,7 +149,17 @@ QueueDefinition readQueue(const Statement& row) {
                              ? DefinitionType::kPermanentDynamic
                              : DefinitionType::kPredefined;
   queue.creator = row.columnInt(6);
+  queue.maxMsgLength = row.columnInt(8);
+  queue.id = row.columnInt(9);
   return queue;
+}
+
+// Positive and never 0, the identity of the queues defined before there were any.
+int64_t newQueueId() {
+  MessageId bytes = newMessageId();
+  uint64_t value = 0;
+  std::memcpy(&value, bytes.data(), sizeof value);
+  return static_cast<int64_t>(value >> 2) + 1;
 }
 
 }  // namespace
@@ -271,35 +289,39 @@ Status Store::findQueue(std::string_view name, std::optional<QueueDefinition>* q
   return Status::Ok();
 }
 
-Status Store::defineQueue(const QueueDefinition& queue) {
+Status Store::defineQueue(QueueDefinition* queue) {
   Statement insert;
   if (Status s =
           db_.prepare("INSERT INTO queues(name, type, max_depth, put_inhibited, get_inhibited,"
-                      " definition_type, creator) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+                      " definition_type, creator, max_msg_length, id)"
+                      " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
                       &insert);
       !s.ok()) {
     return s;
   }
-  insert.bindText(1, queue.name);
-  insert.bindInt(2, static_cast<int>(queue.type));
-  insert.bindInt(3, queue.maxDepth);
-  insert.bindInt(4, queue.putInhibited ? 1 : 0);
-  insert.bindInt(5, queue.getInhibited ? 1 : 0);
-  insert.bindInt(6, static_cast<int>(queue.definitionType));
-  insert.bindInt(7, queue.creator);
+  queue->id = newQueueId();
+  insert.bindText(1, queue->name);
+  insert.bindInt(2, static_cast<int>(queue->type));
+  insert.bindInt(3, queue->maxDepth);
+  insert.bindInt(4, queue->putInhibited ? 1 : 0);
+  insert.bindInt(5, queue->getInhibited ? 1 : 0);
+  insert.bindInt(6, static_cast<int>(queue->definitionType));
+  insert.bindInt(7, queue->creator);
+  insert.bindInt(8, queue->maxMsgLength);
+  insert.bindInt(9, queue->id);
   int code = insert.step();
   if (code == SQLITE_CONSTRAINT_PRIMARYKEY) {
-    return Status::Error(MQRC_OBJECT_ALREADY_EXISTS, "queue " + queue.name + " already exists");
+    return Status::Error(MQRC_OBJECT_ALREADY_EXISTS, "queue " + queue->name + " already exists");
   }
-  if (code != SQLITE_DONE) return db_.failure(code, "define queue " + queue.name);
+  if (code != SQLITE_DONE) return db_.failure(code, "define queue " + queue->name);
   return Status::Ok();
 }
 
 Status Store::alterQueue(const QueueDefinition& queue) {
   Statement update;
   if (Status s =
-          db_.prepare("UPDATE queues SET max_depth = ?2, put_inhibited = ?3, get_inhibited = ?4"
-                      " WHERE name = ?1",
+          db_.prepare("UPDATE queues SET max_depth = ?2, put_inhibited = ?3, get_inhibited = ?4,"
+                      " max_msg_length = ?5 WHERE name = ?1",
                       &update);
       !s.ok()) {
     return s;
@@ -308,6 +330,7 @@ Status Store::alterQueue(const QueueDefinition& queue) {
   update.bindInt(2, queue.maxDepth);
   update.bindInt(3, queue.putInhibited ? 1 : 0);
   update.bindInt(4, queue.getInhibited ? 1 : 0);
+  update.bindInt(5, queue.maxMsgLength);
   int code = update.step();
   if (code != SQLITE_DONE) return db_.failure(code, "alter queue " + queue.name);
   return Status::Ok();

@@ -41,9 +41,10 @@ class Store {
   bool deleted() const { return db_.hasMoved(); }
 
   Status findQueue(std::string_view name, std::optional<QueueDefinition>* queue);
-  // MQRC_OBJECT_ALREADY_EXISTS if the name is taken.
-  Status defineQueue(const QueueDefinition& queue);
-  // Changes the maximum depth and the inhibit flags.
+  // Gives the queue a new identity (`id`); MQRC_OBJECT_ALREADY_EXISTS if
+  // the name is taken.
+  Status defineQueue(QueueDefinition* queue);
+  // Changes the maximum depth, the maximum message length and the inhibit flags.
   Status alterQueue(const QueueDefinition& queue);
   Status removeQueue(std::string_view name);
   // In name order; `temporaryOnly`: the temporary dynamic (local) queues alone.

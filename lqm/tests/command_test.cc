@@ -13,10 +13,10 @@ namespace {
 // What every queue manager has from its creation.
 const std::string kSystemQueuesJson =
     R"({"name":"SYSTEM.ADMIN.COMMAND.QUEUE","type":"local","definitionType":"predefined",)"
-    R"("depth":0,"maxDepth":5000,"putInhibited":false,"getInhibited":false})"
+    R"("depth":0,"maxDepth":5000,"maxMsgLength":4194304,"putInhibited":false,"getInhibited":false})"
     "\n"
     R"({"name":"SYSTEM.DEFAULT.MODEL.QUEUE","type":"model","definitionType":"temporary-dynamic",)"
-    R"("depth":0,"maxDepth":5000,"putInhibited":false,"getInhibited":false})"
+    R"("depth":0,"maxDepth":5000,"maxMsgLength":4194304,"putInhibited":false,"getInhibited":false})"
     "\n";
 
 class CommandTest : public DataRootTest {
@@ -51,26 +51,26 @@ TEST_F(CommandTest, QueuesAreDefinedAlteredListedAndRemoved) {
   run({"define", "LOCAL"});
   run({"define", "MODEL", "--model", "--max-depth", "7", "--put-inhibited", "--get-inhibited"});
   run({"define", "TEMP.MODEL", "--model", "--temporary"});
-  run({"alter", "MODEL", "--put-enabled", "--max-depth", "8"});
+  run({"alter", "MODEL", "--put-enabled", "--max-depth", "8", "--max-msg-length", "100"});
   run({"put", "LOCAL", "--correl-id", "C", "--data", "x", "--repeat", "3"});
-  EXPECT_EQ(
-      run({"queues"}),
-      "NAME                        TYPE   DEFTYPE            DEPTH  MAXDEPTH  PUT      GET\n"
-      "LOCAL                       local  predefined         3      5000      enabled  enabled\n"
-      "MODEL                       model  permanent-dynamic  0      8         enabled  inhibited\n"
-      "SYSTEM.ADMIN.COMMAND.QUEUE  local  predefined         0      5000      enabled  enabled\n"
-      "SYSTEM.DEFAULT.MODEL.QUEUE  model  temporary-dynamic  0      5000      enabled  enabled\n"
-      "TEMP.MODEL                  model  temporary-dynamic  0      5000      enabled  enabled\n");
+  EXPECT_EQ(run({"queues"}),
+            "NAME                        TYPE   DEFTYPE            DEPTH  MAXDEPTH  MAXMSGL  PUT      GET\n"
+            "LOCAL                       local  predefined         3      5000      4194304  enabled  enabled\n"
+            "MODEL                       model  permanent-dynamic  0      8         100      enabled  inhibited\n"
+            "SYSTEM.ADMIN.COMMAND.QUEUE  local  predefined         0      5000      4194304  enabled  enabled\n"
+            "SYSTEM.DEFAULT.MODEL.QUEUE  model  temporary-dynamic  0      5000      4194304  enabled  enabled\n"
+            "TEMP.MODEL                  model  temporary-dynamic  0      5000      4194304  enabled  enabled\n");
   EXPECT_EQ(run({"queues", "--json"}),
             R"({"name":"LOCAL","type":"local","definitionType":"predefined","depth":3,)"
-            R"("maxDepth":5000,"putInhibited":false,"getInhibited":false})"
+            R"("maxDepth":5000,"maxMsgLength":4194304,"putInhibited":false,"getInhibited":false})"
             "\n"
             R"({"name":"MODEL","type":"model","definitionType":"permanent-dynamic","depth":0,)"
-            R"("maxDepth":8,"putInhibited":false,"getInhibited":true})"
+            R"("maxDepth":8,"maxMsgLength":100,"putInhibited":false,"getInhibited":true})"
             "\n" +
                 kSystemQueuesJson +
                 R"({"name":"TEMP.MODEL","type":"model","definitionType":"temporary-dynamic",)"
-                R"("depth":0,"maxDepth":5000,"putInhibited":false,"getInhibited":false})"
+                R"("depth":0,"maxDepth":5000,"maxMsgLength":4194304,"putInhibited":false,)"
+                R"("getInhibited":false})"
                 "\n");
   run({"clear", "LOCAL"});
   EXPECT_EQ(run({"browse", "LOCAL", "--json"}), "");
@@ -139,8 +139,11 @@ TEST_F(CommandTest, RepeatPutsAllOrNothing) {
 TEST_F(CommandTest, BadInputFailsWithOneLineAndChangesNothing) {
   run({"define", "Q"});
   run({"define", "MODEL", "--model"});
+  run({"define", "SMALL", "--max-msg-length", "4"});
   run({"put", "Q", "--correl-id", "C", "--data", "kept"});
   run({"create", "OTHER"});
+  std::string fiveBytes = (root_ / "five").string();
+  std::ofstream(fiveBytes) << "12345";
   std::string queuesBefore = run({"queues", "--json"});
   std::string messagesBefore = run({"browse", "Q", "--json"});
   std::string managersBefore = run({"list"});
@@ -171,6 +174,10 @@ TEST_F(CommandTest, BadInputFailsWithOneLineAndChangesNothing) {
       {{"put", "Q", "--correl-id", "C", "--data-file", "/nonexistent/file"}, "/nonexistent/file"},
       {{"put", "Q", "--correl-id", "C", "--data-file", "/"}, "cannot read"},
       {{"put", "Q", "--correl-id", "C", "--data", "x", "--repeat", "0"}, "--repeat"},
+      {{"put", "SMALL", "--correl-id", "C", "--data", "12345"}, "2030 MQRC_MSG_TOO_BIG_FOR_Q"},
+      {{"put", "SMALL", "--correl-id", "C", "--data-file", fiveBytes}, "2030"},
+      {{"define", "Z", "--max-msg-length", "104857601"}, "--max-msg-length"},
+      {{"alter", "Q", "--max-msg-length", "-1"}, "--max-msg-length"},
       {{"define", "Z", "--max-depth", "-1"}, "--max-depth"},
       {{"define", "Z", "--max-depth", "ten"}, "--max-depth"},
       {{"alter", "Q", "--get-enabled", "--get-inhibited"}, "excludes"},

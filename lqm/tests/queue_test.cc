@@ -211,7 +211,8 @@ TEST_F(QueueTest, InhibitedQueuesAndMaxDepth) {
 }
 
 TEST_F(QueueTest, ModelQueueWithDynamicNameCreatesThatLocalQueue) {
-  defineQueue("MODEL", {"--model", "--max-depth", "1", "--get-inhibited"});
+  defineQueue("MODEL",
+              {"--model", "--max-depth", "1", "--max-msg-length", "64", "--get-inhibited"});
   Session load;
   ASSERT_TRUE(load.open("MODEL", MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT, "KELDRIN.CH1"))
       << load.queue.reasonCode();
@@ -221,7 +222,7 @@ TEST_F(QueueTest, ModelQueueWithDynamicNameCreatesThatLocalQueue) {
   CommandResult queues = runLqm({"queues", "--json"});
   EXPECT_NE(queues.out.find(R"({"name":"KELDRIN.CH1","type":"local",)"
                             R"("definitionType":"permanent-dynamic","depth":1,"maxDepth":1,)"
-                            R"("putInhibited":false,"getInhibited":true})"),
+                            R"("maxMsgLength":64,"putInhibited":false,"getInhibited":true})"),
             std::string::npos)
       << queues.out;
   EXPECT_EQ(load.queue.resolvedName(), "KELDRIN.CH1");

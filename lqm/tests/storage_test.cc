@@ -88,6 +88,48 @@ TEST_F(StorageTest, ALargeUnitOfWorkLeavesNoLargeFilesOnceCleared) {
   EXPECT_LT(bytes("queue_manager.db") + bytes("queue_manager.db-wal"), 1000000u);
 }
 
+// A database of the layout before queues had a maximum message length and an
+// identity gains both, with the defaults, and keeps its messages.
+TEST_F(StorageTest, ADatabaseOfTheEarlierLayoutIsUpgraded) {
+  defineQueue("Q");
+  ASSERT_EQ(runLqm({"put", "Q", "--correl-id", "C", "--data", "kept"}).status, 0);
+  {
+    Database db;
+    ASSERT_TRUE(Database::open(DataRoot::databaseFile(DataRoot::fromEnvironment().managerDir("QM")),
+                               /*create=*/false, &db)
+                    .ok());
+    ASSERT_TRUE(db.exec("ALTER TABLE queues DROP COLUMN max_msg_length;"
+                        "ALTER TABLE queues DROP COLUMN id; PRAGMA user_version = 1")
+                    .ok());
+  }
+  Session session;
+  ASSERT_TRUE(session.open("Q", MQOO_INPUT_SHARED | MQOO_OUTPUT)) << session.queue.errorText();
+  EXPECT_EQ(put(session.queue, "C", "new", MQPMO_SYNCPOINT), 0);
+  EXPECT_TRUE(session.manager.commit()) << session.manager.errorText();
+  CommandResult queues = runLqm({"queues", "--json"});
+  EXPECT_NE(queues.out.find(R"("depth":2,"maxDepth":5000,"maxMsgLength":4194304,)"),
+            std::string::npos)
+      << queues.out;
+}
+
+// A value longer than SQLite takes fails its statement with SQLite's own
+// reason, never as a NULL that breaks a constraint.
+TEST_F(StorageTest, AValueTooLongToStoreSaysSo) {
+  Store store;
+  ASSERT_TRUE(
+      Store::open(DataRoot::databaseFile(DataRoot::fromEnvironment().managerDir("QM")), &store)
+          .ok());
+  sqlite3_limit(store.database().handle(), SQLITE_LIMIT_LENGTH, 1000);
+  StoredMessage message;
+  message.format = MQFMT_STRING;
+  message.data = std::string(2000, 'x');
+  ASSERT_TRUE(store.begin().ok());
+  Status put = store.insertMessage("Q", &message);
+  EXPECT_TRUE(store.rollback().ok());
+  EXPECT_FALSE(put.ok());
+  EXPECT_NE(put.message().find("too big"), std::string::npos) << put.message();
+}
+
 // Exit codes of the disk-full child.
 constexpr int kFullSeen = 0;
 constexpr int kCannotMount = 77;

@@ -308,5 +308,33 @@ TEST_F(UnitOfWorkTest, AnOpenConnectionGetsWhatADeadUnitOfWorkTook) {
   EXPECT_TRUE(getOne(survivor.queue, MQGMO_NO_WAIT)) << survivor.queue.reasonCode();
 }
 
+// A queue removed and defined again, here as a model queue, is another
+// queue: a commit puts none of the messages meant for the first one into it,
+// and backs the whole unit of work out instead; the handle opened on the
+// first one reaches the second one no more.
+TEST_F(UnitOfWorkTest, ACommitPutsNothingIntoAQueueDefinedAgain) {
+  defineQueue("TARGET");
+  Session session;
+  ASSERT_TRUE(session.open("TARGET", MQOO_OUTPUT));
+  Queue source;
+  source.setConnectionReference(session.manager);
+  source.setName("Q");
+  source.setOpenOptions(MQOO_INPUT_SHARED);
+  ASSERT_TRUE(source.open());
+  ASSERT_TRUE(getOne(source));
+  ASSERT_EQ(put(session.queue, "NEW", "moved", MQPMO_SYNCPOINT), 0);
+  ASSERT_EQ(runLqm({"remove", "TARGET"}).status, 0);
+  defineQueue("TARGET", {"--model"});
+  EXPECT_EQ(put(session.queue, "NEW", "direct"), MQRC_UNKNOWN_OBJECT_NAME);
+  EXPECT_FALSE(session.manager.commit());
+  EXPECT_EQ(session.manager.reasonCode(), MQRC_BACKED_OUT);
+  EXPECT_NE(session.manager.errorText().find("TARGET was removed"), std::string::npos)
+      << session.manager.errorText();
+  EXPECT_EQ(committed(), "one two ");
+  CommandResult queues = runLqm({"queues", "--json"});
+  EXPECT_NE(queues.out.find(R"({"name":"TARGET","type":"model","depth":0,)"), std::string::npos)
+      << queues.out;
+}
+
 }  // namespace
 }  // namespace lqm::test

@@ -45,6 +45,8 @@ class Queue {
   // Inhibits or allows gets and puts on the queue, for everyone; a flag not
   // given stays as it is. MQRC_HOBJ_ERROR when not open.
   bool setInhibited(std::optional<bool> getInhibited, std::optional<bool> putInhibited);
+  // The longest message a put to the queue may carry, in bytes.
+  bool maxMessageLength(int32_t* length);
 
   int32_t reasonCode() const;
   // What went wrong in the last operation, for people (the cause and the

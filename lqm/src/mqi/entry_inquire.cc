@@ -1,5 +1,5 @@
 // MQINQ: the queue manager's name on the queue manager object, and a queue's
-// current depth.
+// current depth and maximum message length.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -24,13 +24,20 @@ MQLONG answer(const ConnectionEntry& connection, const ObjectEntry& object, MQLO
     answers->integers.push_back(depth);
     return MQRC_NONE;
   }
+  if (selector == MQIA_MAX_MSG_LENGTH && object.queue) {
+    int32_t length = 0;
+    if (!object.queue->maxMessageLength(&length)) return object.queue->reasonCode();
+    answers->integers.push_back(length);
+    return MQRC_NONE;
+  }
   if (selector == MQCA_Q_MGR_NAME && !object.queue) {
     std::string name = connection.manager.name();
     name.resize(MQ_Q_MGR_NAME_LENGTH, ' ');
     answers->characters += name;
     return MQRC_NONE;
   }
-  return selector == MQIA_CURRENT_Q_DEPTH || selector == MQCA_Q_MGR_NAME
+  return selector == MQIA_CURRENT_Q_DEPTH || selector == MQIA_MAX_MSG_LENGTH ||
+                 selector == MQCA_Q_MGR_NAME
              ? MQRC_SELECTOR_NOT_FOR_TYPE
              : MQRC_SELECTOR_ERROR;
 }

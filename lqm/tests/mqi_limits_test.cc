@@ -1,0 +1,44 @@
+// The limits of a queue and of a unit of work, through the interface.
+#include <string>
+#include <vector>
+
+#include "mqi_test_support.h"
+
+namespace lqm::test {
+namespace {
+
+using MqiLimitsTest = MqiTest;
+
+// One integer attribute of an object opened to inquire.
+Outcome inquireInteger(MQHCONN hconn, MQHOBJ hobj, MQLONG selector, MQLONG* value) {
+  Outcome outcome;
+  MQINQ(hconn, hobj, 1, &selector, 1, value, 0, nullptr, &outcome.compCode, &outcome.reason);
+  return outcome;
+}
+
+// A put longer than the queue's maximum message length fails at once, in a
+// unit of work or not, so that no commit ever meets it.
+TEST_F(MqiLimitsTest, APutLongerThanTheQueuesMaximumFailsAtOnce) {
+  defineQueue("Q", {"--max-msg-length", "8"});
+  connect();
+  MQHOBJ hobj = open("Q", MQOO_OUTPUT | MQOO_INQUIRE);
+  MQLONG length = -1;
+  EXPECT_EQ(inquireInteger(hconn_, hobj, MQIA_MAX_MSG_LENGTH, &length), kOk);
+  EXPECT_EQ(length, 8);
+  for (MQLONG options : {MQPMO_SYNCPOINT, MQPMO_NO_SYNCPOINT}) {
+    EXPECT_EQ(put(hobj, "12345678", "", options), kOk);
+    EXPECT_EQ(put(hobj, "123456789", "", options), failed(MQRC_MSG_TOO_BIG_FOR_Q));
+  }
+  Outcome committed;
+  MQCMIT(hconn_, &committed.compCode, &committed.reason);
+  EXPECT_EQ(committed, kOk);
+  EXPECT_EQ(committedData("Q"), (std::vector<std::string>{"12345678", "12345678"}));
+
+  ASSERT_EQ(runLqm({"alter", "Q", "--max-msg-length", "9"}).status, 0);
+  EXPECT_EQ(put(hobj, "123456789"), kOk);
+  EXPECT_EQ(inquireInteger(hconn_, hobj, MQIA_MAX_MSG_LENGTH, &length), kOk);
+  EXPECT_EQ(length, 9);
+}
+
+}  // namespace
+}  // namespace lqm::test
