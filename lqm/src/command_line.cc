@@ -163,7 +163,7 @@ int runCommandLine(int argc, char** argv) {
           ->type_name("FILE");
   putCommandLine->add_flag("--non-persistent", put.nonPersistent, "Put a non-persistent message");
   addNumber(putCommandLine, "--repeat", 1, kLargestMaxDepth,
-            "Put N copies, 1 to 999999999, in one unit of work", put.repeat);
+            "Put N copies, 1 to 999999999, committed 10000 at a time", put.repeat);
   putCommandLine->callback([&] {
     requireOneOf(correlText, correlHex);
     requireOneOf(dataText, dataFile);

@@ -1,4 +1,5 @@
-// lqm put: one message, or N copies in one unit of work.
+// lqm put: one message, or N copies, in units of work as large as a queue
+// manager allows.
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -23,6 +24,15 @@ bool parseHexId(const std::string& hex, CorrelationId* id) {
     (*id)[i / 2] = static_cast<unsigned char>(std::stoi(hex.substr(i, 2), nullptr, 16));
   }
   return true;
+}
+
+// What a failure at put number `put` (from 1) leaves: the units of work
+// committed before it.
+std::string committedBefore(int64_t put) {
+  int64_t committed =
+      (put - 1) / QueueManager::kMaxUncommittedMessages * QueueManager::kMaxUncommittedMessages;
+  if (committed == 0) return "";
+  return " (the first " + std::to_string(committed) + " messages are committed)";
 }
 
 }  // namespace
@@ -57,16 +67,17 @@ int putCommand(const std::string& manager, const PutRequest& request) {
   message.setData(data.data(), data.size());
   PutMessageOptions options;
   options.options = MQPMO_SYNCPOINT;
-  for (int64_t i = 0; i < request.repeat; ++i) {
+  for (int64_t put = 1; put <= request.repeat; ++put) {
     if (!session.queue.put(message, options)) {
       // Nothing of the unit of work stays: the connection backs it out.
-      return failWith("cannot put to queue " + request.queue, session.queue.errorText(),
-                      session.queue.reasonCode());
+      return failWith("cannot put to queue " + request.queue + committedBefore(put),
+                      session.queue.errorText(), session.queue.reasonCode());
     }
-  }
-  if (!session.manager.commit()) {
-    return failWith("cannot commit the put to queue " + request.queue, session.manager.errorText(),
-                    session.manager.reasonCode());
+    if (put % QueueManager::kMaxUncommittedMessages != 0 && put != request.repeat) continue;
+    if (!session.manager.commit()) {
+      return failWith("cannot commit the put to queue " + request.queue + committedBefore(put),
+                      session.manager.errorText(), session.manager.reasonCode());
+    }
   }
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "command_server.h"
 #include "lqm/mq_constants.h"
 #include "lqm/process_mark.h"
+#include "lqm/queue_manager.h"
 #include "message_id.h"
 #include "name.h"
 #include "queue_manager_registry.h"
@@ -346,6 +347,7 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
   bool syncpoint = (options.options & MQGMO_SYNCPOINT) != 0;
   int64_t taker = 0;
   if (syncpoint) {
+    if (Status s = checkRoomInUnitOfWork(); !s.ok()) return s;
     if (Status s = owner(&taker); !s.ok()) return s;
   }
   bool taken = false;
@@ -376,6 +378,7 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
     if (settled) got = transact(!syncpoint, take);
   }
   if (!got.ok()) return got;
+  if (taken && syncpoint) ++taken_;
   return deliver(*found);
 }
 
@@ -450,6 +453,7 @@ Status Connection::put(OpenQueue& queue, Message& message, const PutMessageOptio
   bool syncpoint = (options.options & MQPMO_SYNCPOINT) != 0;
   int64_t putter = 0;
   if (syncpoint) {
+    if (Status s = checkRoomInUnitOfWork(); !s.ok()) return s;
     if (Status s = owner(&putter); !s.ok()) return s;
   }
   // A put under syncpoint is kept here until the commit (no one, this
@@ -511,12 +515,28 @@ Status Connection::commit() {
     return Status::Ok();
   });
   if (!committed.ok()) return abandonUnitOfWork(committed);
-  pendingPuts_.clear();
+  endUnitOfWork();
   return Status::Ok();
 }
 
-Status Connection::backout() {
+void Connection::endUnitOfWork() {
   pendingPuts_.clear();
+  taken_ = 0;
+}
+
+Status Connection::checkRoomInUnitOfWork() const {
+  if (static_cast<int64_t>(pendingPuts_.size()) + taken_ < QueueManager::kMaxUncommittedMessages) {
+    return Status::Ok();
+  }
+  return Status::Error(MQRC_SYNCPOINT_LIMIT_REACHED,
+                       "the unit of work holds " +
+                           std::to_string(QueueManager::kMaxUncommittedMessages) +
+                           " uncommitted messages, the most that queue manager " + name_ +
+                           " allows: commit or back out first");
+}
+
+Status Connection::backout() {
+  endUnitOfWork();
   if (Status s = reachable(); !s.ok()) return s;
   if (!owner_) return Status::Ok();
   int64_t id = owner_.id();
@@ -526,17 +546,20 @@ Status Connection::backout() {
 }
 
 Status Connection::abandonUnitOfWork(const Status& cause) {
-  pendingPuts_.clear();
-  if (!owner_)
-    return Status::Error(cause.reason(), cause.message() + "; the unit of work is backed out");
+  endUnitOfWork();
+  Status backedOut =
+      Status::Error(cause.reason(), cause.message() + "; the unit of work is backed out");
+  if (!owner_) return backedOut;
   // The marks of a live owner would be deleted by this connection's next
   // commit. Given up, they are a dead unit of work's, which no commit ever
   // deletes and whoever meets them next gives back; the next unit of work of
   // this connection has a new owner.
   int64_t id = owner_.id();
   owner_ = OwnerLock();
-  if (transact(/*durable=*/false, [&] { return store_.releaseTaken(id); }).ok()) {
-    return Status::Error(cause.reason(), cause.message() + "; the unit of work is backed out");
+  // A write that just waited in vain for the lock would only wait again.
+  if (cause.reason() != MQRC_RESOURCE_PROBLEM &&
+      transact(/*durable=*/false, [&] { return store_.releaseTaken(id); }).ok()) {
+    return backedOut;
   }
   return Status::Error(cause.reason(),
                        cause.message() +

@@ -125,6 +125,9 @@ class Connection {
   Status findOpened(const OpenQueue& queue, QueueDefinition* definition);
   // The queue still exists and may be read.
   Status checkReadable(const OpenQueue& queue);
+  // MQRC_SYNCPOINT_LIMIT_REACHED when the unit of work holds all it may.
+  Status checkRoomInUnitOfWork() const;
+  void endUnitOfWork();
 
   uint64_t process_;  // processMark() of the process that made it
   std::string name_;
@@ -138,6 +141,8 @@ class Connection {
     StoredMessage message;
   };
   std::vector<PendingPut> pendingPuts_;
+  // Messages that the unit of work has gotten.
+  int64_t taken_ = 0;
   std::vector<std::shared_ptr<OpenQueue>> openQueues_;
 };
 

@@ -4,12 +4,16 @@
 #include <cstring>
 
 #include "lqm/mq_constants.h"
+#include "write_lock_holder.h"
 
 namespace lqm {
 namespace {
 
-// Long enough for another process to commit a unit of work of many puts.
-constexpr int kBusyTimeoutMs = 60000;
+// How long a write waits for another process's write. Every write is short
+// (a unit of work holds a bounded number of messages), so a longer wait
+// means a process stopped or stuck in the middle of one: better to say so
+// than to wait for it.
+constexpr int kBusyTimeoutMs = 5000;
 // A checkpoint copies the log into the database once it holds this many
 // frames (SQLite's own default), and only after a durable commit: a
 // checkpoint run with syncs off could leave the database behind a log that
@@ -83,6 +87,7 @@ Status Database::open(const std::filesystem::path& file, bool create, Database* 
   int code = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
   Database opened;
   opened.db_.reset(raw);
+  opened.file_ = file;
   if (code != SQLITE_OK) return opened.failure(code, "open " + file.string());
   sqlite3_extended_result_codes(raw, 1);
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
@@ -154,6 +159,14 @@ Status Database::failure(int code, std::string_view what) const {
   // fails for lack of space is an I/O error that carries ENOSPC. The system
   // error is only meaningful after results that come from a system call.
   int primary = code & 0xFF;
+  if (primary == SQLITE_BUSY) {
+    std::string holder = describeWriteLockHolder(file_);
+    return Status::Error(
+        MQRC_RESOURCE_PROBLEM,
+        "the queue manager is busy: " + (holder.empty() ? std::string("another process") : holder) +
+            " has held its write lock for more than " + std::to_string(kBusyTimeoutMs / 1000) +
+            " seconds (" + std::string(what) + ")");
+  }
   int systemErrno = 0;
   if (db_ && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL)) {
     systemErrno = sqlite3_system_errno(db_.get());

@@ -1,6 +1,8 @@
 // A thin RAII layer over one SQLite connection and its prepared statements.
 // Failures come back as Status with the platform's reason codes: a full disk
-// (SQLITE_FULL) is MQRC_STORAGE_MEDIUM_FULL, anything else MQRC_UNEXPECTED_ERROR.
+// (SQLITE_FULL) is MQRC_STORAGE_MEDIUM_FULL, a write lock that another
+// process holds for too long MQRC_RESOURCE_PROBLEM (naming the process where
+// the system tells), anything else MQRC_UNEXPECTED_ERROR.
 #pragma once
 
 #include <sqlite3.h>
@@ -65,7 +67,7 @@ class Database {
  public:
   // Opens an existing database (create = false fails if there is none) with
   // full synchronous commits and a busy timeout, so that concurrent processes
-  // wait for each other instead of failing.
+  // wait a few seconds for each other's writes instead of failing at once.
   static Status open(const std::filesystem::path& file, bool create, Database* database);
 
   // Whether the transactions that follow are synced when they commit. Work
@@ -92,6 +94,7 @@ class Database {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
   };
   std::unique_ptr<sqlite3, Closer> db_;
+  std::filesystem::path file_;
   // Declared after the connection, so finalized before it closes.
   Statement freePages_;
   bool durable_ = true;

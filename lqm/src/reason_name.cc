@@ -42,6 +42,8 @@ std::string_view reasonName(int32_t reason) {
       return "MQRC_UNKNOWN_OBJECT_NAME";
     case MQRC_OBJECT_ALREADY_EXISTS:
       return "MQRC_OBJECT_ALREADY_EXISTS";
+    case MQRC_RESOURCE_PROBLEM:
+      return "MQRC_RESOURCE_PROBLEM";
     case MQRC_STORAGE_MEDIUM_FULL:
       return "MQRC_STORAGE_MEDIUM_FULL";
     case MQRC_UNEXPECTED_ERROR:

@@ -40,5 +40,22 @@ TEST_F(MqiLimitsTest, APutLongerThanTheQueuesMaximumFailsAtOnce) {
   EXPECT_EQ(length, 9);
 }
 
+TEST_F(MqiLimitsTest, TheQueueManagerAnswersItsLimitOfUncommittedMessages) {
+  connect();
+  MQOD od = MQOD_DEFAULT;
+  od.ObjectType = MQOT_Q_MGR;
+  MQHOBJ hobj = MQHO_UNUSABLE_HOBJ;
+  Outcome opened;
+  MQOPEN(hconn_, &od, MQOO_INQUIRE, &hobj, &opened.compCode, &opened.reason);
+  ASSERT_EQ(opened, kOk);
+  MQLONG limit = -1;
+  EXPECT_EQ(inquireInteger(hconn_, hobj, MQIA_MAX_UNCOMMITTED_MSGS, &limit), kOk);
+  EXPECT_EQ(limit, 10000);
+  defineQueue("Q");
+  MQHOBJ queue = open("Q", MQOO_INQUIRE);
+  EXPECT_EQ(inquireInteger(hconn_, queue, MQIA_MAX_UNCOMMITTED_MSGS, &limit),
+            failed(MQRC_SELECTOR_NOT_FOR_TYPE));
+}
+
 }  // namespace
 }  // namespace lqm::test

@@ -72,6 +72,7 @@ inline constexpr int32_t MQRC_TRUNCATED_MSG_ACCEPTED = 2079;
 inline constexpr int32_t MQRC_TRUNCATED_MSG_FAILED = 2080;
 inline constexpr int32_t MQRC_UNKNOWN_OBJECT_NAME = 2085;
 inline constexpr int32_t MQRC_OBJECT_ALREADY_EXISTS = 2100;
+inline constexpr int32_t MQRC_RESOURCE_PROBLEM = 2102;
 inline constexpr int32_t MQRC_STORAGE_MEDIUM_FULL = 2192;
 inline constexpr int32_t MQRC_UNEXPECTED_ERROR = 2195;
 

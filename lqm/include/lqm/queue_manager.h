@@ -13,6 +13,11 @@ class Queue;
 
 class QueueManager {
  public:
+  // The most messages that a unit of work may get and put before it commits
+  // or backs out: one more fails with MQRC_SYNCPOINT_LIMIT_REACHED. It keeps
+  // every commit, and so every other writer's wait, short.
+  static constexpr int32_t kMaxUncommittedMessages = 10000;
+
   QueueManager();
   ~QueueManager();  // pending work of the unit of work is backed out
   QueueManager(const QueueManager&) = delete;

@@ -1,5 +1,6 @@
-// MQINQ: the queue manager's name on the queue manager object, and a queue's
-// current depth and maximum message length.
+// MQINQ: the queue manager's name and its limit of uncommitted messages on
+// the queue manager object, and a queue's current depth and maximum message
+// length.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -30,6 +31,10 @@ MQLONG answer(const ConnectionEntry& connection, const ObjectEntry& object, MQLO
     answers->integers.push_back(length);
     return MQRC_NONE;
   }
+  if (selector == MQIA_MAX_UNCOMMITTED_MSGS && !object.queue) {
+    answers->integers.push_back(QueueManager::kMaxUncommittedMessages);
+    return MQRC_NONE;
+  }
   if (selector == MQCA_Q_MGR_NAME && !object.queue) {
     std::string name = connection.manager.name();
     name.resize(MQ_Q_MGR_NAME_LENGTH, ' ');
@@ -37,7 +42,7 @@ MQLONG answer(const ConnectionEntry& connection, const ObjectEntry& object, MQLO
     return MQRC_NONE;
   }
   return selector == MQIA_CURRENT_Q_DEPTH || selector == MQIA_MAX_MSG_LENGTH ||
-                 selector == MQCA_Q_MGR_NAME
+                 selector == MQIA_MAX_UNCOMMITTED_MSGS || selector == MQCA_Q_MGR_NAME
              ? MQRC_SELECTOR_NOT_FOR_TYPE
              : MQRC_SELECTOR_ERROR;
 }
