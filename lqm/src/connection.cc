@@ -4,6 +4,7 @@
 
 #include "abandoned_queues.h"
 #include "command_server.h"
+#include "deferred_stops.h"
 #include "lqm/mq_constants.h"
 #include "lqm/process_mark.h"
 #include "lqm/queue_manager.h"
@@ -92,6 +93,7 @@ Status Connection::reachable() const {
 
 Status Connection::connect(const DataRoot& root, std::string_view name,
                            std::unique_ptr<Connection>* connection) {
+  DeferredStops stops;
   std::string actual;
   std::filesystem::path dir;
   Store store;
@@ -107,6 +109,7 @@ Status Connection::connect(const DataRoot& root, std::string_view name,
 
 Status Connection::open(std::string_view name, std::string_view dynamicName, int32_t options,
                         std::shared_ptr<OpenQueue>* result) {
+  DeferredStops stops;
   if (Status s = reachable(); !s.ok()) return s;
   if (!isValidName(name)) {
     return Status::Error(MQRC_UNKNOWN_OBJECT_NAME,
@@ -175,6 +178,7 @@ Status Connection::createFromModel(const QueueDefinition& model, std::string_vie
 }
 
 void Connection::close(const OpenQueue* queue) {
+  DeferredStops stops;
   // A failure leaves the queue to whoever finds this connection's owner gone.
   if (queue->temporary) (void)removeTemporary(queue->queue);
   std::erase_if(openQueues_, [queue](const auto& open) { return open.get() == queue; });
@@ -267,6 +271,7 @@ Status Connection::checkReadable(const OpenQueue& queue) {
 }
 
 Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptions& options) {
+  DeferredStops stops;
   if (Status s = reachable(); !s.ok()) return s;
   bool browseUnderCursor = (options.options & MQGMO_BROWSE_MSG_UNDER_CURSOR) != 0;
   bool browse =
@@ -383,6 +388,7 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
 }
 
 Status Connection::currentDepth(const OpenQueue& queue, int32_t* depth) {
+  DeferredStops stops;
   if (Status s = reachable(); !s.ok()) return s;
   QueueDefinition found;
   if (Status s = findOpened(queue, &found); !s.ok()) return s;
@@ -393,6 +399,7 @@ Status Connection::currentDepth(const OpenQueue& queue, int32_t* depth) {
 }
 
 Status Connection::maxMessageLength(const OpenQueue& queue, int32_t* length) {
+  DeferredStops stops;
   if (Status s = reachable(); !s.ok()) return s;
   QueueDefinition found;
   if (Status s = findOpened(queue, &found); !s.ok()) return s;
@@ -402,17 +409,18 @@ Status Connection::maxMessageLength(const OpenQueue& queue, int32_t* length) {
 
 Status Connection::setInhibited(const OpenQueue& queue, std::optional<bool> getInhibited,
                                 std::optional<bool> putInhibited) {
+  DeferredStops stops;
   return transact(/*durable=*/true, [&]() -> Status {
-    std::optional<QueueDefinition> definition;
-    if (Status s = store_.findQueue(queue.queue, &definition); !s.ok()) return s;
-    if (!definition) return unknownQueue(queue.queue);
-    definition->getInhibited = getInhibited.value_or(definition->getInhibited);
-    definition->putInhibited = putInhibited.value_or(definition->putInhibited);
-    return store_.alterQueue(*definition);
+    QueueDefinition definition;
+    if (Status s = findOpened(queue, &definition); !s.ok()) return s;
+    definition.getInhibited = getInhibited.value_or(definition.getInhibited);
+    definition.putInhibited = putInhibited.value_or(definition.putInhibited);
+    return store_.alterQueue(definition);
   });
 }
 
 Status Connection::put(OpenQueue& queue, Message& message, const PutMessageOptions& options) {
+  DeferredStops stops;
   if (Status s = reachable(); !s.ok()) return s;
   if (!(queue.options & MQOO_OUTPUT)) {
     return Status::Error(MQRC_NOT_OPEN_FOR_OUTPUT, "queue " + queue.queue + " not open for output");
@@ -486,6 +494,7 @@ Status Connection::storePut(const std::string& queue, StoredMessage& message) {
 }
 
 Status Connection::commit() {
+  DeferredStops stops;
   if (Status s = reachable(); !s.ok()) {
     backout();
     return s;
@@ -536,6 +545,7 @@ Status Connection::checkRoomInUnitOfWork() const {
 }
 
 Status Connection::backout() {
+  DeferredStops stops;
   endUnitOfWork();
   if (Status s = reachable(); !s.ok()) return s;
   if (!owner_) return Status::Ok();

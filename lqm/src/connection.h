@@ -3,17 +3,20 @@
 // connection at a time.
 //
 // Every call is a short transaction of its own, so that no process ever
-// waits for another's unit of work. A unit of work holds nothing but its own
-// messages: a syncpoint get marks the message as taken by the connection's
-// owner id (no other get or browse returns it, yet the queue's depth counts
-// it), and a syncpoint put is kept here until commit() writes it, holding a
-// place in its queue meanwhile (a reservation under the owner id), so that
-// the maximum depth counts it for everyone. commit() removes the taken
-// messages, writes the puts and ends the reservations in one durable
-// transaction; backout(), destroying the connection, or the death of the
-// process gives the taken messages and the places back (after a death, the
-// next process that meets them does, once the owner's lock is free). Non-syncpoint work never joins
-// a unit of work: each such get or put is durable when it returns.
+// waits for another's unit of work, and no read outlives the call that made
+// it (a stop from the terminal waits for the call to end), so that a process
+// that stops or idles between calls keeps no one from reusing the log. A
+// unit of work holds nothing but its own messages: a syncpoint get marks the
+// message as taken by the connection's owner id (no other get or browse
+// returns it, yet the queue's depth counts it), and a syncpoint put is kept
+// here until commit() writes it, holding a place in its queue meanwhile (a
+// reservation under the owner id), so that the maximum depth counts it for
+// everyone. commit() removes the taken messages, writes the puts and ends the
+// reservations in one durable transaction; backout(), destroying the
+// connection, or the death of the process gives the taken messages and the
+// places back (after a death, the next process that meets them does, once
+// the owner's lock is free). Non-syncpoint work never joins a unit of work:
+// each such get or put is durable when it returns.
 //
 // A connection belongs to the process that made it: in a forked child it is
 // dead weight, which the child neither uses nor closes (see belongsHere()).
