@@ -116,6 +116,7 @@ pcf::Message describe(const QueueDefinition& queue, const Query& query) {
   add(pcf::MQIA_DEFINITION_TYPE, static_cast<int32_t>(queue.definitionType));
   add(pcf::MQIA_INHIBIT_GET, queue.getInhibited ? 1 : 0);
   add(pcf::MQIA_INHIBIT_PUT, queue.putInhibited ? 1 : 0);
+  add(pcf::MQIA_MAX_MSG_LENGTH, queue.maxMsgLength);
   add(pcf::MQIA_MAX_Q_DEPTH, queue.maxDepth);
   return message;
 }

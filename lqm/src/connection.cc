@@ -180,7 +180,13 @@ Status Connection::createFromModel(const QueueDefinition& model, std::string_vie
 void Connection::close(const OpenQueue* queue) {
   DeferredStops stops;
   // A failure leaves the queue to whoever finds this connection's owner gone.
-  if (queue->temporary) (void)removeTemporary(queue->queue);
+  // Removed, it is gone with its messages, the pending puts of the unit of
+  // work included, which the commit then no longer has.
+  if (queue->temporary && removeTemporary(queue->queue).ok()) {
+    std::erase_if(pendingPuts_, [queue](const PendingPut& put) {
+      return put.queue == queue->queue && put.queueId == queue->queueId;
+    });
+  }
   std::erase_if(openQueues_, [queue](const auto& open) { return open.get() == queue; });
 }
 

@@ -154,7 +154,10 @@ Status Database::prepare(std::string_view sql, Statement* statement) {
 Status Database::failure(int code, std::string_view what) const {
   std::string message(what);
   message += ": ";
-  message += db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
+  // The connection's message is of its last call, which need not be the one
+  // that failed (a failed binding is followed by others that succeed).
+  bool fromConnection = db_ && sqlite3_extended_errcode(db_.get()) == code;
+  message += fromConnection ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
   // SQLite reports most out-of-space writes as SQLITE_FULL, but a sync that
   // fails for lack of space is an I/O error that carries ENOSPC. The system
   // error is only meaningful after results that come from a system call.

@@ -43,6 +43,7 @@ inline constexpr int32_t MQIA_CURRENT_Q_DEPTH = 3;
 inline constexpr int32_t MQIA_DEFINITION_TYPE = 7;
 inline constexpr int32_t MQIA_INHIBIT_GET = 9;
 inline constexpr int32_t MQIA_INHIBIT_PUT = 10;
+inline constexpr int32_t MQIA_MAX_MSG_LENGTH = 13;
 inline constexpr int32_t MQIA_MAX_Q_DEPTH = 15;
 inline constexpr int32_t MQIA_Q_TYPE = 20;
 inline constexpr int32_t MQIACF_Q_ATTRS = 1002;

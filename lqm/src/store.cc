@@ -338,11 +338,16 @@ Status Store::alterQueue(const QueueDefinition& queue) {
 
 Status Store::removeQueue(std::string_view name) {
   if (Status s = clearQueue(name); !s.ok()) return s;
-  Statement remove;
-  if (Status s = db_.prepare("DELETE FROM queues WHERE name = ?1", &remove); !s.ok()) return s;
-  remove.bindText(1, name);
-  int code = remove.step();
-  if (code != SQLITE_DONE) return db_.failure(code, "remove queue " + std::string(name));
+  // The places that pending puts hold go with the queue, so that a queue
+  // defined again under the name starts empty; those puts' commit fails.
+  for (std::string_view sql :
+       {"DELETE FROM reservations WHERE queue = ?1", "DELETE FROM queues WHERE name = ?1"}) {
+    Statement remove;
+    if (Status s = db_.prepare(sql, &remove); !s.ok()) return s;
+    remove.bindText(1, name);
+    int code = remove.step();
+    if (code != SQLITE_DONE) return db_.failure(code, "remove queue " + std::string(name));
+  }
   return Status::Ok();
 }
 

@@ -46,6 +46,7 @@ class Store {
   Status defineQueue(QueueDefinition* queue);
   // Changes the maximum depth, the maximum message length and the inhibit flags.
   Status alterQueue(const QueueDefinition& queue);
+  // Removes the queue with its messages and the places reserved in it.
   Status removeQueue(std::string_view name);
   // In name order; `temporaryOnly`: the temporary dynamic (local) queues alone.
   Status listQueues(std::vector<QueueDefinition>* queues, bool temporaryOnly = false);

@@ -32,6 +32,7 @@ constexpr MQLONG kDefinitionType = 7;
 constexpr MQLONG kInhibitGet = 9;
 constexpr MQLONG kInhibitPut = 10;
 constexpr MQLONG kMaxDepth = 15;
+constexpr MQLONG kMaxMsgLength = 13;
 
 // A request body, built as raw fields.
 class Request {
@@ -224,7 +225,7 @@ TEST_F(CommandServerTest, TenThousandQueuesAreListedByNameTypeAndGenericName) {
     for (int i = 0; i < 10000; ++i) {
       QueueDefinition queue;
       queue.name = "APP.Q" + std::to_string(10000 + i);
-      ASSERT_TRUE(store.defineQueue(queue).ok());
+      ASSERT_TRUE(store.defineQueue(&queue).ok());
     }
     ASSERT_TRUE(store.commit().ok());
   }
@@ -254,7 +255,7 @@ TEST_F(CommandServerTest, TenThousandQueuesAreListedByNameTypeAndGenericName) {
 }
 
 TEST_F(CommandServerTest, InquireQueueAnswersEachQueueWithItsAttributes) {
-  defineQueue("A.ONE", {"--max-depth", "7", "--get-inhibited"});
+  defineQueue("A.ONE", {"--max-depth", "7", "--max-msg-length", "99", "--get-inhibited"});
   defineQueue("A.TWO");
   defineQueue("A.TEMPORARY.MODEL", {"--model", "--temporary"});
   ASSERT_EQ(runLqm({"put", "A.ONE", "--correl-id", "C", "--data", "x", "--repeat", "2"}).status, 0);
@@ -272,12 +273,14 @@ TEST_F(CommandServerTest, InquireQueueAnswersEachQueueWithItsAttributes) {
                                                        {kDefinitionType, 1},
                                                        {kInhibitGet, 1},
                                                        {kInhibitPut, 0},
+                                                       {kMaxMsgLength, 99},
                                                        {kMaxDepth, 7}}));
   EXPECT_EQ(got[1].strings[kQName], "A.TEMPORARY.MODEL");
   EXPECT_EQ(got[1].integers, (std::map<MQLONG, MQLONG>{{kQType, 2},
                                                        {kDefinitionType, 3},
                                                        {kInhibitGet, 0},
                                                        {kInhibitPut, 0},
+                                                       {kMaxMsgLength, 4194304},
                                                        {kMaxDepth, 5000}}));
   EXPECT_EQ(got[2].strings[kQName], "A.TWO");
 

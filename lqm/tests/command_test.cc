@@ -54,12 +54,18 @@ TEST_F(CommandTest, QueuesAreDefinedAlteredListedAndRemoved) {
   run({"alter", "MODEL", "--put-enabled", "--max-depth", "8", "--max-msg-length", "100"});
   run({"put", "LOCAL", "--correl-id", "C", "--data", "x", "--repeat", "3"});
   EXPECT_EQ(run({"queues"}),
-            "NAME                        TYPE   DEFTYPE            DEPTH  MAXDEPTH  MAXMSGL  PUT      GET\n"
-            "LOCAL                       local  predefined         3      5000      4194304  enabled  enabled\n"
-            "MODEL                       model  permanent-dynamic  0      8         100      enabled  inhibited\n"
-            "SYSTEM.ADMIN.COMMAND.QUEUE  local  predefined         0      5000      4194304  enabled  enabled\n"
-            "SYSTEM.DEFAULT.MODEL.QUEUE  model  temporary-dynamic  0      5000      4194304  enabled  enabled\n"
-            "TEMP.MODEL                  model  temporary-dynamic  0      5000      4194304  enabled  enabled\n");
+            "NAME                        TYPE   DEFTYPE            "
+            "DEPTH  MAXDEPTH  MAXMSGL  PUT      GET\n"
+            "LOCAL                       local  predefined         "
+            "3      5000      4194304  enabled  enabled\n"
+            "MODEL                       model  permanent-dynamic  "
+            "0      8         100      enabled  inhibited\n"
+            "SYSTEM.ADMIN.COMMAND.QUEUE  local  predefined         "
+            "0      5000      4194304  enabled  enabled\n"
+            "SYSTEM.DEFAULT.MODEL.QUEUE  model  temporary-dynamic  "
+            "0      5000      4194304  enabled  enabled\n"
+            "TEMP.MODEL                  model  temporary-dynamic  "
+            "0      5000      4194304  enabled  enabled\n");
   EXPECT_EQ(run({"queues", "--json"}),
             R"({"name":"LOCAL","type":"local","definitionType":"predefined","depth":3,)"
             R"("maxDepth":5000,"maxMsgLength":4194304,"putInhibited":false,"getInhibited":false})"

@@ -47,6 +47,8 @@ TEST_F(LimitsTest, AUnitOfWorkHoldsAtMostTheUncommittedMessageLimit) {
     ASSERT_EQ(put(session.queue, "C", "new", MQPMO_SYNCPOINT), 0) << i;
   }
   EXPECT_EQ(put(session.queue, "C", "new", MQPMO_SYNCPOINT), MQRC_SYNCPOINT_LIMIT_REACHED);
+  // The refused put holds no place in the queue.
+  EXPECT_EQ(depth(), 2 + kMaxUncommitted - 1);
   EXPECT_FALSE(session.queue.get(message, gmo));
   EXPECT_EQ(session.queue.reasonCode(), MQRC_SYNCPOINT_LIMIT_REACHED);
   EXPECT_NE(session.queue.errorText().find("10000"), std::string::npos)

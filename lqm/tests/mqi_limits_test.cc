@@ -1,4 +1,5 @@
 // The limits of a queue and of a unit of work, through the interface.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,20 @@ TEST_F(MqiLimitsTest, APutLongerThanTheQueuesMaximumFailsAtOnce) {
   EXPECT_EQ(put(hobj, "123456789"), kOk);
   EXPECT_EQ(inquireInteger(hconn_, hobj, MQIA_MAX_MSG_LENGTH, &length), kOk);
   EXPECT_EQ(length, 9);
+
+  // A dynamic queue has its model's maximum.
+  defineQueue("MODEL", {"--model", "--temporary", "--max-msg-length", "4"});
+  MQOD od = MQOD_DEFAULT;
+  std::strncpy(od.ObjectName, "MODEL", MQ_Q_NAME_LENGTH);
+  std::strncpy(od.DynamicQName, "TEMP.*", MQ_Q_NAME_LENGTH);
+  MQHOBJ dynamic = MQHO_UNUSABLE_HOBJ;
+  Outcome opened;
+  MQOPEN(hconn_, &od, MQOO_OUTPUT | MQOO_INQUIRE, &dynamic, &opened.compCode, &opened.reason);
+  ASSERT_EQ(opened, kOk);
+  EXPECT_EQ(inquireInteger(hconn_, dynamic, MQIA_MAX_MSG_LENGTH, &length), kOk);
+  EXPECT_EQ(length, 4);
+  EXPECT_EQ(put(dynamic, "1234", "", MQPMO_SYNCPOINT), kOk);
+  EXPECT_EQ(put(dynamic, "12345", "", MQPMO_SYNCPOINT), failed(MQRC_MSG_TOO_BIG_FOR_Q));
 }
 
 TEST_F(MqiLimitsTest, TheQueueManagerAnswersItsLimitOfUncommittedMessages) {

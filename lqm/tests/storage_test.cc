@@ -99,7 +99,7 @@ TEST_F(StorageTest, ADatabaseOfTheEarlierLayoutIsUpgraded) {
                                /*create=*/false, &db)
                     .ok());
     ASSERT_TRUE(db.exec("ALTER TABLE queues DROP COLUMN max_msg_length;"
-                        "ALTER TABLE queues DROP COLUMN id; PRAGMA user_version = 1")
+                        "ALTER TABLE queues DROP COLUMN id; PRAGMA user_version = 3")
                     .ok());
   }
   Session session;
@@ -211,13 +211,17 @@ INSERT INTO messages(queue, correl_id, msg_id, format, persistence, data)
   sqlite3_close(db);
 
   CommandResult queues = runLqm({"queues"});
-  EXPECT_EQ(
-      queues.out,
-      "NAME                        TYPE   DEFTYPE            DEPTH  MAXDEPTH  PUT      GET\n"
-      "LOCAL                       local  predefined         1      5000      enabled  enabled\n"
-      "MODEL                       model  permanent-dynamic  0      9         enabled  enabled\n"
-      "SYSTEM.ADMIN.COMMAND.QUEUE  local  predefined         0      5000      enabled  enabled\n"
-      "SYSTEM.DEFAULT.MODEL.QUEUE  model  temporary-dynamic  0      5000      enabled  enabled\n")
+  EXPECT_EQ(queues.out,
+            "NAME                        TYPE   DEFTYPE            "
+            "DEPTH  MAXDEPTH  MAXMSGL  PUT      GET\n"
+            "LOCAL                       local  predefined         "
+            "1      5000      4194304  enabled  enabled\n"
+            "MODEL                       model  permanent-dynamic  "
+            "0      9         4194304  enabled  enabled\n"
+            "SYSTEM.ADMIN.COMMAND.QUEUE  local  predefined         "
+            "0      5000      4194304  enabled  enabled\n"
+            "SYSTEM.DEFAULT.MODEL.QUEUE  model  temporary-dynamic  "
+            "0      5000      4194304  enabled  enabled\n")
       << queues.err;
   EXPECT_NE(runLqm({"browse", "LOCAL"}).out.find("kept"), std::string::npos);
 }

@@ -308,32 +308,70 @@ TEST_F(UnitOfWorkTest, AnOpenConnectionGetsWhatADeadUnitOfWorkTook) {
   EXPECT_TRUE(getOne(survivor.queue, MQGMO_NO_WAIT)) << survivor.queue.reasonCode();
 }
 
-// A queue removed and defined again, here as a model queue, is another
-// queue: a commit puts none of the messages meant for the first one into it,
-// and backs the whole unit of work out instead; the handle opened on the
-// first one reaches the second one no more.
+// A queue removed while a unit of work has puts pending for it, and defined
+// again under its name (as a model queue, or as a local queue with room for
+// one message): the new queue starts empty, with no place held for those
+// puts, and a commit puts none of them into it but backs the whole unit of
+// work out instead; the handle opened on the first queue reaches the second
+// one no more.
 TEST_F(UnitOfWorkTest, ACommitPutsNothingIntoAQueueDefinedAgain) {
-  defineQueue("TARGET");
+  for (bool model : {true, false}) {
+    SCOPED_TRACE(model ? "model" : "local");
+    defineQueue("TARGET", {"--max-depth", "1"});
+    Session session;
+    ASSERT_TRUE(session.open("TARGET", MQOO_OUTPUT));
+    Queue source;
+    source.setConnectionReference(session.manager);
+    source.setName("Q");
+    source.setOpenOptions(MQOO_INPUT_SHARED);
+    ASSERT_TRUE(source.open());
+    ASSERT_TRUE(getOne(source));
+    ASSERT_EQ(put(session.queue, "NEW", "moved", MQPMO_SYNCPOINT), 0);
+    ASSERT_EQ(runLqm({"remove", "TARGET"}).status, 0);
+    if (model) {
+      defineQueue("TARGET", {"--model", "--max-depth", "1"});
+    } else {
+      defineQueue("TARGET", {"--max-depth", "1"});
+      CommandResult other = runLqm({"put", "TARGET", "--correl-id", "C", "--data", "other"});
+      EXPECT_EQ(other.status, 0) << other.err;
+    }
+    EXPECT_EQ(put(session.queue, "NEW", "direct"), MQRC_UNKNOWN_OBJECT_NAME);
+    EXPECT_FALSE(session.manager.commit());
+    EXPECT_EQ(session.manager.reasonCode(), MQRC_BACKED_OUT);
+    EXPECT_NE(session.manager.errorText().find("TARGET was removed"), std::string::npos)
+        << session.manager.errorText();
+    EXPECT_EQ(committed(), "one two ");
+    CommandResult queues = runLqm({"queues", "--json"});
+    EXPECT_NE(queues.out.find(model ? R"({"name":"TARGET","type":"model",)"
+                                    : R"({"name":"TARGET","type":"local",)"),
+              std::string::npos)
+        << queues.out;
+    EXPECT_NE(queues.out.find(R"("depth":)" + std::string(model ? "0" : "1") + R"(,"maxDepth":1,)"),
+              std::string::npos)
+        << queues.out;
+    ASSERT_EQ(runLqm({"remove", "TARGET"}).status, 0);
+  }
+}
+
+// A temporary dynamic queue closed by its creator is gone with its messages,
+// the unit of work's pending puts to it included: the commit of the rest of
+// the unit of work goes on.
+TEST_F(UnitOfWorkTest, AClosedTemporaryQueueTakesItsPendingPutsWithIt) {
+  defineQueue("TEMP.MODEL", {"--model", "--temporary"});
   Session session;
-  ASSERT_TRUE(session.open("TARGET", MQOO_OUTPUT));
-  Queue source;
-  source.setConnectionReference(session.manager);
-  source.setName("Q");
-  source.setOpenOptions(MQOO_INPUT_SHARED);
-  ASSERT_TRUE(source.open());
-  ASSERT_TRUE(getOne(source));
-  ASSERT_EQ(put(session.queue, "NEW", "moved", MQPMO_SYNCPOINT), 0);
-  ASSERT_EQ(runLqm({"remove", "TARGET"}).status, 0);
-  defineQueue("TARGET", {"--model"});
-  EXPECT_EQ(put(session.queue, "NEW", "direct"), MQRC_UNKNOWN_OBJECT_NAME);
-  EXPECT_FALSE(session.manager.commit());
-  EXPECT_EQ(session.manager.reasonCode(), MQRC_BACKED_OUT);
-  EXPECT_NE(session.manager.errorText().find("TARGET was removed"), std::string::npos)
-      << session.manager.errorText();
-  EXPECT_EQ(committed(), "one two ");
-  CommandResult queues = runLqm({"queues", "--json"});
-  EXPECT_NE(queues.out.find(R"({"name":"TARGET","type":"model","depth":0,)"), std::string::npos)
-      << queues.out;
+  ASSERT_TRUE(session.open("Q", MQOO_INPUT_SHARED | MQOO_OUTPUT));
+  Queue temporary;
+  temporary.setConnectionReference(session.manager);
+  temporary.setName("TEMP.MODEL");
+  temporary.setDynamicQueueName("TEMP.*");
+  temporary.setOpenOptions(MQOO_OUTPUT);
+  ASSERT_TRUE(temporary.open()) << temporary.errorText();
+  ASSERT_TRUE(getOne(session.queue));
+  ASSERT_EQ(put(temporary, "NEW", "gone", MQPMO_SYNCPOINT), 0);
+  ASSERT_EQ(put(session.queue, "NEW", "three", MQPMO_SYNCPOINT), 0);
+  ASSERT_TRUE(temporary.close());
+  EXPECT_TRUE(session.manager.commit()) << session.manager.errorText();
+  EXPECT_EQ(committed(), "two three ");
 }
 
 }  // namespace
