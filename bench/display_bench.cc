@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "mq/state_queue_identity.h"
 
 int main() {
   constexpr int kOtherMessages = 100000;
@@ -20,16 +21,20 @@ int main() {
   const std::string root = scratch.path() + "/root";
   timeCommand({LQM_BIN, "create", "BENCH.QM", "--default"}, root);
   for (const std::string channel : {"BIG", "SMALL"}) {
-    const std::string queue = "KELDRIN." + channel;
+    const StateQueueIdentity identity = stateQueueIdentity(channel);
+    const std::string queue = identity.queueName;
     timeCommand({LQM_BIN, "define", queue, "--max-depth", "200000"}, root);
     if (channel == "BIG") {
       timeCommand({LQM_BIN, "put", queue, "--correl-id", "BOTHER", "--data", bootstrap, "--repeat",
                    std::to_string(kOtherMessages)},
                   root);
     }
-    timeCommand({LQM_BIN, "put", queue, "--correl-id", "B" + channel, "--data", bootstrap}, root);
-    timeCommand({LQM_BIN, "put", queue, "--correl-id", "V" + channel, "--data", volatileText},
-                root);
+    timeCommand(
+        {LQM_BIN, "put", queue, "--correl-id", identity.bootstrapCorrelId, "--data", bootstrap},
+        root);
+    timeCommand(
+        {LQM_BIN, "put", queue, "--correl-id", identity.volatileCorrelId, "--data", volatileText},
+        root);
   }
 
   // One untimed run each, so that neither pays for a cold page cache.

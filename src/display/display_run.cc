@@ -44,11 +44,7 @@ int showMessages(StateQueue& stateQueue, KeldrinStateData& record, const Correla
 void displayStateQueue(StateQueue& stateQueue, KeldrinStateData& record) {
   // The queue may be another than the channel's own (-q); the messages are
   // always the channel's.
-  const StateQueueIdentity identity = stateQueueIdentity(stateQueue.getChannelName());
-  stateQueue.setBootstrapCorrelId(identity.bootstrapCorrelId.data(),
-                                  identity.bootstrapCorrelId.size());
-  stateQueue.setVolatileCorrelId(identity.volatileCorrelId.data(),
-                                 identity.volatileCorrelId.size());
+  setStateQueueCorrelIds(stateQueue, stateQueueIdentity(stateQueue.getChannelName()));
   stateQueue.setOpenMode(StateQueue::kOpenForDisplay);
 
   printLine("State Queue name is " + stateQueue.getQueueName());

@@ -12,10 +12,7 @@ void storeChannelName(const std::string& channel, StateQueue& stateQueue) {
   const StateQueueIdentity identity = stateQueueIdentity(channel);
   stateQueue.setChannelName(channel);
   stateQueue.setQueueName(identity.queueName);
-  stateQueue.setBootstrapCorrelId(identity.bootstrapCorrelId.data(),
-                                  identity.bootstrapCorrelId.size());
-  stateQueue.setVolatileCorrelId(identity.volatileCorrelId.data(),
-                                 identity.volatileCorrelId.size());
+  setStateQueueCorrelIds(stateQueue, identity);
 }
 
 void printSummary(const StateQueue& stateQueue, const KeldrinStateData& record) {

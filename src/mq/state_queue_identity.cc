@@ -1,5 +1,7 @@
 #include "mq/state_queue_identity.h"
 
+#include "mq/state_queue.h"
+
 namespace {
 
 constexpr const char* kStateQueuePrefix = "KELDRIN.";
@@ -25,4 +27,11 @@ CorrelationId correlationId(const std::string& text) {
   CorrelationId id{};
   copyCorrelationId(id, text.data(), text.size());
   return id;
+}
+
+void setStateQueueCorrelIds(StateQueue& stateQueue, const StateQueueIdentity& identity) {
+  stateQueue.setBootstrapCorrelId(identity.bootstrapCorrelId.data(),
+                                  identity.bootstrapCorrelId.size());
+  stateQueue.setVolatileCorrelId(identity.volatileCorrelId.data(),
+                                 identity.volatileCorrelId.size());
 }

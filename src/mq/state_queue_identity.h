@@ -8,6 +8,8 @@
 
 #include "mq/correlation_id.h"
 
+class StateQueue;
+
 struct StateQueueIdentity {
   std::string queueName;
   // The identifiers' texts; on the queue each is 24 bytes, cut or zero-filled.
@@ -28,3 +30,7 @@ std::optional<std::string> channelOfStateQueue(const std::string& queueName);
 
 // The 24-byte form of an identifier's text.
 CorrelationId correlationId(const std::string& text);
+
+// Sets the state queue's Bootstrap and Volatile correlation identifiers to
+// the identity's; the queue and channel names are left to the caller.
+void setStateQueueCorrelIds(StateQueue& stateQueue, const StateQueueIdentity& identity);

@@ -25,10 +25,7 @@ class StateQueueTest : public testing::Test {
     const StateQueueIdentity identity = stateQueueIdentity(channel);
     stateQueue_.setChannelName(channel);
     stateQueue_.setQueueName(identity.queueName);
-    stateQueue_.setBootstrapCorrelId(identity.bootstrapCorrelId.data(),
-                                     identity.bootstrapCorrelId.size());
-    stateQueue_.setVolatileCorrelId(identity.volatileCorrelId.data(),
-                                    identity.volatileCorrelId.size());
+    setStateQueueCorrelIds(stateQueue_, identity);
   }
 
   // One channel of a load: open, clear an existing queue, put, close.

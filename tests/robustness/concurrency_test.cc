@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "mq/state_queue_identity.h"
 #include "state_queues.h"
 #include "support/process.h"
 #include "support/scratch_directory.h"
@@ -56,11 +57,12 @@ TEST(Concurrency, LoadsAndTheExitShareStateQueuesSafely) {
   for (pid_t player : players) EXPECT_EQ(waitProgram(player), 0) << "an exit player failed";
 
   for (int i = 0; i < kChannels; ++i) {
+    const StateQueueIdentity identity = stateQueueIdentity(channel(i));
     int bootstraps = 0;
     int volatiles = 0;
-    for (const QueuedMessage& m : browseMessages("KELDRIN." + channel(i))) {
-      if (m.correlId == "B" + channel(i)) ++bootstraps;
-      if (m.correlId == "V" + channel(i)) ++volatiles;
+    for (const QueuedMessage& m : browseMessages(identity.queueName)) {
+      if (m.correlId == identity.bootstrapCorrelId) ++bootstraps;
+      if (m.correlId == identity.volatileCorrelId) ++volatiles;
     }
     EXPECT_EQ(bootstraps, 1) << channel(i);
     EXPECT_LE(volatiles, 1) << channel(i);

@@ -12,6 +12,7 @@
 #include <random>
 #include <thread>
 
+#include "mq/state_queue_identity.h"
 #include "state_queues.h"
 #include "support/process.h"
 #include "support/scratch_directory.h"
@@ -25,17 +26,19 @@ std::string channel(int i) {
   return "CRASH" + std::to_string(i);
 }
 std::string queue(int i) {
-  return "KELDRIN." + channel(i);
+  return stateQueueIdentity(channel(i)).queueName;
 }
 
 std::vector<QueuedMessage> oldMessages(int i) {
-  return {{"B" + channel(i), "B,1,0,20,0,1,0,0,0,0,old,old.log,,"},
+  const StateQueueIdentity identity = stateQueueIdentity(channel(i));
+  return {{identity.bootstrapCorrelId, "B,1,0,20,0,1,0,0,0,0,old,old.log,,"},
           {"FOREIGN", "not a state message"},
-          {"V" + channel(i), "V,1,1,20,0,1,0,0,0,0,old,old.log,,"}};
+          {identity.volatileCorrelId, "V,1,1,20,0,1,0,0,0,0,old,old.log,,"}};
 }
 
 QueuedMessage newBootstrap(int i) {
-  return {"B" + channel(i), "B,7,0,20,0,1,0,0,0,0,c:,KELDRIN.CRASH.QM." + channel(i) + ".LOG,,"};
+  return {stateQueueIdentity(channel(i)).bootstrapCorrelId,
+          "B,7,0,20,0,1,0,0,0,0,c:,KELDRIN.CRASH.QM." + channel(i) + ".LOG,,"};
 }
 
 class CrashInjection : public testing::Test {

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "mq/state_queue_identity.h"
 #include "mqi/mqi.h"
 
 namespace {
@@ -22,11 +23,6 @@ namespace {
 void fillName(MQCHAR (&field)[48], const std::string& name) {
   std::memset(field, ' ', sizeof field);
   std::memcpy(field, name.data(), std::min(name.size(), sizeof field));
-}
-
-void fillCorrelId(MQBYTE (&field)[24], const std::string& text) {
-  std::memset(field, 0, sizeof field);
-  std::memcpy(field, text.data(), std::min(text.size(), sizeof field));
 }
 
 int fail(const char* what, const std::string& channel, MQLONG reason) {
@@ -51,8 +47,10 @@ int main(int argc, char** argv) {
   while (access(stopFile.c_str(), F_OK) != 0) {
     for (int i = 2; i < argc; ++i) {
       const std::string channel = argv[i];
+      const StateQueueIdentity identity = stateQueueIdentity(channel);
+      const CorrelationId volatileId = correlationId(identity.volatileCorrelId);
       MQOD descriptor = MQOD_DEFAULT;
-      fillName(descriptor.ObjectName, "KELDRIN." + channel);
+      fillName(descriptor.ObjectName, identity.queueName);
       MQHOBJ hobj = MQHO_UNUSABLE_HOBJ;
       MQOPEN(hconn, &descriptor, MQOO_INPUT_EXCLUSIVE + MQOO_OUTPUT, &hobj, &completion, &reason);
       if (reason != 0) {
@@ -61,7 +59,7 @@ int main(int argc, char** argv) {
         continue;
       }
       MQMD got = MQMD_DEFAULT;
-      fillCorrelId(got.CorrelId, "V" + channel);
+      std::memcpy(got.CorrelId, volatileId.data(), sizeof got.CorrelId);
       MQGMO getOptions = MQGMO_DEFAULT;
       getOptions.Version = MQGMO_VERSION_2;
       getOptions.Options = MQGMO_SYNCPOINT;
@@ -75,7 +73,7 @@ int main(int argc, char** argv) {
       MQMD put = MQMD_DEFAULT;
       std::memcpy(put.Format, MQFMT_STRING, sizeof put.Format);
       put.Persistence = MQPER_PERSISTENT;
-      fillCorrelId(put.CorrelId, "V" + channel);
+      std::memcpy(put.CorrelId, volatileId.data(), sizeof put.CorrelId);
       MQPMO putOptions = MQPMO_DEFAULT;
       putOptions.Options = MQPMO_SYNCPOINT;
       MQPUT(hconn, hobj, &put, &putOptions, static_cast<MQLONG>(text.size()), text.data(),
