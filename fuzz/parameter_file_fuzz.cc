@@ -20,10 +20,16 @@
 #include "load/parameter_file.h"
 #include "parameter_file_check.h"
 #include "state/keldrin_state_data.h"
+#include "state/state_data_trace.h"
+#include "support/trace_file_restorer.h"
 
 namespace {
 
 const char kQueueManagerName[] = "FUZZ.QM";
+
+// Reading the messages back appends to the machine's trace file; the run
+// leaves it as it found it.
+const TraceFileRestorer kTraceFile(kStateDataTracePath, TraceFileRestorer::Lock::kNone);
 
 std::string scratchFile() {
   char path[] = "/tmp/parameter-file-fuzz-XXXXXX";

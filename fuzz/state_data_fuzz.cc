@@ -1,8 +1,5 @@
 // The reader of the state-data text, as the display meets it in a message
 // that anyone may have put on a state queue.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <string>
 
@@ -10,18 +7,18 @@
 #include "state/keldrin_state_data.h"
 #include "state/state_data_text.h"
 #include "state/state_data_trace.h"
+#include "support/trace_file_restorer.h"
 
 namespace {
 
-// Every read appends a line to the trace file; keep a long run from filling
+// Every read appends a line to the machine's trace file. The run leaves it as
+// it found it, and puts it back now and then so that a long run does not fill
 // the disk with it.
+const TraceFileRestorer kTraceFile(kStateDataTracePath, TraceFileRestorer::Lock::kNone);
+
 void trimTraceFile() {
   static unsigned long calls = 0;
-  if (++calls % 100000 != 0) return;
-  struct stat info;
-  if (lstat(kStateDataTracePath, &info) == 0 && S_ISREG(info.st_mode)) {
-    truncate(kStateDataTracePath, 0);
-  }
+  if (++calls % 100000 == 0) kTraceFile.restore();
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "state/state_data_trace.h"
 #include "support/process.h"
 #include "support/scratch_directory.h"
+#include "support/trace_file_restorer.h"
 #include "transcript.h"
 
 namespace fs = std::filesystem;
@@ -97,6 +99,8 @@ class Transcript : public testing::TestWithParam<std::string> {
   }
 
   void run(const RunStep& step) {
+    // A display leaves its trace lines in the machine's trace file.
+    const TraceFileRestorer trace(kStateDataTracePath);
     const CommandResult result = runShell(programCommand(step.command), scratch_.path());
     EXPECT_EQ(result.out, joinLines(step.expectedOutput))
         << "line " << step.line << ": " << step.command;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/x_exception.h"
+#include "state/state_data_trace.h"
+#include "support/trace_file_restorer.h"
 
 namespace {
 
@@ -84,6 +86,7 @@ TEST(KeldrinStateDataTest, FormatWritesTheTextOrderWithTypeB) {
 }
 
 TEST(KeldrinStateDataTest, ParseResetsFirstAndPrefixesErrors) {
+  const TraceFileRestorer trace(kStateDataTracePath);
   KeldrinStateData record;
   record.setEventQueue("OLD.Q");
   record.setWarnThreshold(4);

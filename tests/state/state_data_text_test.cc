@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "state/state_data_trace.h"
+#include "support/trace_file_restorer.h"
+
 namespace {
 
 // Every field of a record, as the getters give them.
@@ -50,8 +53,9 @@ Fields fieldsOf(const KeldrinStateData& r) {
           r.getEventQueue()};
 }
 
+// The reading alone: the trace line it also leaves is the trace test's.
 int parse(const std::string& text, KeldrinStateData& record, std::string& error) {
-  return parseStateData(record, text.data(), text.size(), error);
+  return parseStateDataWithoutTrace(record, text.data(), text.size(), error);
 }
 
 // The text up to its numeric fields; each test appends the rest.
@@ -152,9 +156,9 @@ TEST(StateDataTextTest, ReadsOnlyTheGivenLength) {
   const std::string text = "B,1,2,3,4,5,6,7,8,9,d,f,QUEUE,";
   KeldrinStateData record;
   std::string error;
-  EXPECT_EQ(parseStateData(record, text.data(), text.size() - 4, error), 0);
+  EXPECT_EQ(parseStateDataWithoutTrace(record, text.data(), text.size() - 4, error), 0);
   EXPECT_EQ(record.getEventQueue(), "QU");
-  EXPECT_EQ(parseStateData(record, text.data(), 5, error), 8);
+  EXPECT_EQ(parseStateDataWithoutTrace(record, text.data(), 5, error), 8);
   EXPECT_EQ(error, "Incomplete State data String: <B,1,2>");
 }
 
@@ -201,6 +205,7 @@ TEST(StateDataTextTest, LongErrorTextsAreCutToTheErrorBuffer) {
 }
 
 TEST(StateDataTextTest, FormatThenParseGivesBackEveryField) {
+  const TraceFileRestorer trace(kStateDataTracePath);
   struct Record {
     int32_t maxConnections, inUseAttempts, pcfFrequency, eventFlag, warnThreshold, eventState,
         traceLevel;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "state/state_data_text.h"
+#include "support/trace_file_restorer.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ TEST_F(StateDataTraceTest, FifoWithAReaderGetsNothing) {
 // The fixed trace path is shared by every process of the machine, so only the
 // growth of a regular file there is checked, not its content.
 TEST(StateDataTraceFileTest, EveryParseAppendsAlsoWhenItFails) {
+  const TraceFileRestorer restorer(kStateDataTracePath);
   KeldrinStateData record;
   std::string error;
   parseStateData(record, "B", 1, error);
