@@ -96,7 +96,9 @@ function(dazu_compress source name)
 endfunction()
 
 foreach(command ${dazu_programs})
-  dazu_compress(${PROJECT_SOURCE_DIR}/man/${command}.1 ${command}.1)
+  # A page names the version of the build it comes with.
+  configure_file(${PROJECT_SOURCE_DIR}/man/${command}.1 ${PROJECT_BINARY_DIR}/man/${command}.1 @ONLY)
+  dazu_compress(${PROJECT_BINARY_DIR}/man/${command}.1 ${command}.1)
   install(FILES ${dazu_compressed}/${command}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   if(EXISTS ${PROJECT_SOURCE_DIR}/packaging/completions/${command})
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/completions/${command}

@@ -4,8 +4,13 @@
 set -euo pipefail
 . "$(dirname "$0")/test_lib.sh"
 
-pages="$DAZU_SOURCE_DIR/man"
 make_scratch manpage
+# The pages as they are installed, with the build's version.
+pages="$scratch/man"
+mkdir "$pages"
+for page in "${installed_commands[@]}"; do
+  versioned_page "$page" >"$pages/$page.1"
+done
 
 if command -v mandoc >/dev/null; then
   for page in "${installed_commands[@]/%/.1}"; do

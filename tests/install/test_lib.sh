@@ -70,13 +70,19 @@ check_commands() {
     fail "keldrin --version exited with $status and printed:"$'\n'"$output"
 }
 
-# The pages in directory $1 are the ones of the source tree, compressed.
+# Page $1 of the source tree with the build's version in place.
+versioned_page() {
+  sed "s/@PROJECT_VERSION@/$DAZU_VERSION/g" "$DAZU_SOURCE_DIR/man/$1.1"
+}
+
+# The pages in directory $1 are the ones of the source tree, with the version,
+# compressed.
 check_pages() {
   local dir=$1 page
   for page in "${installed_commands[@]}"; do
     [ -f "$dir/$page.1.gz" ] || fail "$dir/$page.1.gz is missing"
-    gzip -dc "$dir/$page.1.gz" | cmp -s - "$DAZU_SOURCE_DIR/man/$page.1" ||
-      fail "$dir/$page.1.gz differs from man/$page.1"
+    cmp -s <(gzip -dc "$dir/$page.1.gz") <(versioned_page "$page") ||
+      fail "$dir/$page.1.gz differs from man/$page.1 with version $DAZU_VERSION"
   done
 }
 
