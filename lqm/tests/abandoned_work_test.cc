@@ -2,12 +2,10 @@
 // messages back and removes its owner file, whichever user it is in a shared
 // data root; and where they cannot be given back (a read-only data root, an
 // owner file that cannot be read), a connect goes on and a get says why.
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -49,34 +47,10 @@ class AbandonedWorkTest : public DataRootTest {
   fs::path locks_;
 };
 
-// Runs `body` in a forked child (as `user` if given) and answers its exit
-// status; the body may end the child itself, as if killed.
-int inChild(const std::function<int()>& body, uid_t user = 0) {
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    if (user != 0 && (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)) {
-      ::_exit(99);
-    }
-    ::_exit(body());
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 // Whether `user` can reach the data root: the temporary directory may lie
 // where no other user can go.
 bool reachableBy(uid_t user) {
   return inChild([] { return ::access(std::getenv("LQM_ROOT"), X_OK) == 0 ? 0 : 1; }, user) == 0;
-}
-
-int32_t getOne(Queue& queue, int32_t options, std::string* data = nullptr) {
-  Message message;
-  GetMessageOptions gmo;
-  gmo.options = options;
-  queue.get(message, gmo);
-  if (data != nullptr) data->assign(message.dataPointer(), message.dataLength());
-  return queue.reasonCode();
 }
 
 // Takes the first message of Q in a unit of work, then `end`s the process.

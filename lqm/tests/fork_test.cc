@@ -4,9 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "lqm/mq_constants.h"
 #include "lqm_test_support.h"
@@ -20,27 +20,7 @@ class ForkTest : public DataRootTest {
     DataRootTest::SetUp();
     defineQueue("Q");
   }
-
-  static std::string committed() {
-    CommandResult browsed = runLqm({"browse", "Q", "--json"});
-    EXPECT_EQ(browsed.status, 0) << browsed.err;
-    std::string data;
-    for (size_t at = 0; (at = browsed.out.find("\"data\":\"", at)) != std::string::npos;) {
-      at += 8;
-      data += browsed.out.substr(at, browsed.out.find('"', at) - at) + " ";
-    }
-    return data;
-  }
 };
-
-int32_t getOne(Queue& queue, int32_t options, std::string* data = nullptr) {
-  Message message;
-  GetMessageOptions gmo;
-  gmo.options = options;
-  queue.get(message, gmo);
-  if (data != nullptr) data->assign(message.dataPointer(), message.dataLength());
-  return queue.reasonCode();
-}
 
 // A child that lives, doing nothing, until the object's end.
 class IdleChild {
@@ -70,15 +50,6 @@ class IdleChild {
   pid_t pid_ = -1;
   int release_ = -1;
 };
-
-// Runs `body` in a forked child and answers its exit status.
-int inChild(const std::function<int()>& body) {
-  pid_t pid = ::fork();
-  if (pid == 0) ::_exit(body());
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 TEST_F(ForkTest, AChildKeepsNoneOfItsParentsLocks) {
   {
@@ -146,7 +117,7 @@ TEST_F(ForkTest, AChildLeavesItsParentsConnectionAlone) {
   // The parent's unit of work is whole: the get still pending, the put too.
   ASSERT_EQ(put(session->queue, "C", "second"), MQRC_NONE);
   ASSERT_TRUE(session->manager.commit());
-  EXPECT_EQ(committed(), "second pending ");
+  EXPECT_EQ(committedData("Q"), (std::vector<std::string>{"second", "pending"}));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "lqm_test_support.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -82,6 +86,67 @@ void defineQueue(const std::string& name, const std::vector<std::string>& option
   args.insert(args.end(), options.begin(), options.end());
   CommandResult defined = runLqm(args);
   ASSERT_EQ(defined.status, 0) << defined.err;
+}
+
+int32_t getOne(Queue& queue, int32_t options, std::string* data) {
+  Message message;
+  GetMessageOptions gmo;
+  gmo.options = options;
+  queue.get(message, gmo);
+  if (data != nullptr) data->assign(message.dataPointer(), message.dataLength());
+  return queue.reasonCode();
+}
+
+std::vector<std::string> committedData(const std::string& queue) {
+  CommandResult browsed = runLqm({"browse", queue, "--json"});
+  EXPECT_EQ(browsed.status, 0) << browsed.err;
+  std::vector<std::string> data;
+  for (size_t at = 0; (at = browsed.out.find("\"data\":\"", at)) != std::string::npos;) {
+    at += 8;
+    data.push_back(browsed.out.substr(at, browsed.out.find('"', at) - at));
+  }
+  return data;
+}
+
+int inChild(const std::function<int()>& body, uid_t user) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    if (user != 0 && (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)) {
+      ::_exit(99);
+    }
+    ::_exit(body());
+  }
+  return waitProgram(pid);
+}
+
+HeldChild::HeldChild(const std::function<bool(Session&)>& work, bool stop) {
+  int ready[2];
+  if (::pipe(ready) != 0) return;
+  pid_ = ::fork();
+  if (pid_ == 0) {
+    ::close(ready[0]);
+    Session session;
+    const char worked = work(session) ? 'y' : 'n';
+    if (::write(ready[1], &worked, 1) != 1) ::_exit(1);
+    if (stop) ::raise(SIGSTOP);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char worked = 0;
+  worked_ = pid_ > 0 && ::read(ready[0], &worked, 1) == 1 && worked == 'y';
+  ::close(ready[0]);
+  if (worked_ && stop) {
+    int status = 0;
+    worked_ = ::waitpid(pid_, &status, WUNTRACED) == pid_ && WIFSTOPPED(status);
+  }
+}
+
+void HeldChild::kill() {
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGKILL);
+  ::waitpid(pid_, nullptr, 0);
+  pid_ = -1;
 }
 
 }  // namespace lqm::test

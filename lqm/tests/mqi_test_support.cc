@@ -66,17 +66,6 @@ Outcome MqiTest::get(MQHOBJ hobj, MQLONG options, MQLONG bufferLength, std::stri
   return outcome;
 }
 
-std::vector<std::string> committedData(const std::string& queue) {
-  CommandResult browsed = runLqm({"browse", queue, "--json"});
-  EXPECT_EQ(browsed.status, 0) << browsed.err;
-  std::vector<std::string> data;
-  for (size_t at = 0; (at = browsed.out.find("\"data\":\"", at)) != std::string::npos;) {
-    at += 8;
-    data.push_back(browsed.out.substr(at, browsed.out.find('"', at) - at));
-  }
-  return data;
-}
-
 std::string field(const char* chars, size_t length) {
   return std::string(chars, length);
 }

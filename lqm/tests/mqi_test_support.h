@@ -54,10 +54,6 @@ class MqiTest : public DataRootTest {
   MQHCONN hconn_ = MQHC_UNUSABLE_HCONN;
 };
 
-// The data of the committed messages of a queue, in order, as another
-// process (the lqm command) sees them.
-std::vector<std::string> committedData(const std::string& queue);
-
 // A 48-character name field's text, blank padding included.
 std::string field(const char* chars, size_t length);
 template <size_t N>

@@ -32,16 +32,6 @@ class TruncatedGetTest : public DataRootTest {
     return session_.queue.reasonCode();
   }
 
-  std::vector<std::string> committed() {
-    CommandResult browsed = runLqm({"browse", "Q", "--json"});
-    std::vector<std::string> data;
-    for (size_t at = 0; (at = browsed.out.find("\"data\":\"", at)) != std::string::npos;) {
-      at += 8;
-      data.push_back(browsed.out.substr(at, browsed.out.find('"', at) - at));
-    }
-    return data;
-  }
-
   Session session_;
 };
 
@@ -61,14 +51,17 @@ TEST_F(TruncatedGetTest, ALongMessageIsRefusedWholeOrTakenWithAWarning) {
       {"refused in a unit of work", MQGMO_SYNCPOINT, 0, MQRC_TRUNCATED_MSG_FAILED, both},
       {"accepted", MQGMO_ACCEPT_TRUNCATED_MSG, 4, MQRC_TRUNCATED_MSG_ACCEPTED, {"a longer one"}},
       // Taken: gone for every other reader until the backout below.
-      {"accepted in a unit of work", MQGMO_ACCEPT_TRUNCATED_MSG | MQGMO_SYNCPOINT, 0,
-       MQRC_TRUNCATED_MSG_ACCEPTED, {"a longer one"}},
+      {"accepted in a unit of work",
+       MQGMO_ACCEPT_TRUNCATED_MSG | MQGMO_SYNCPOINT,
+       0,
+       MQRC_TRUNCATED_MSG_ACCEPTED,
+       {"a longer one"}},
   };
   for (const Case& c : cases) {
     std::string data;
     EXPECT_EQ(get(c.options, c.buffer, &data), c.reason) << c.what;
     EXPECT_EQ(data, "short") << c.what;  // the whole message, whatever the buffer
-    EXPECT_EQ(committed(), c.left) << c.what;
+    EXPECT_EQ(committedData("Q"), c.left) << c.what;
     ASSERT_TRUE(session_.manager.backout());
     while (get(MQGMO_NO_WAIT, -1) == MQRC_NONE) {
     }
@@ -98,7 +91,7 @@ TEST_F(TruncatedGetTest, ARefusedBrowseLeavesTheCursorAndAnAcceptedOneMovesIt) {
     EXPECT_EQ(data, "a longer one");
   }
   EXPECT_EQ(get(MQGMO_BROWSE_NEXT, -1), MQRC_NO_MSG_AVAILABLE);
-  EXPECT_EQ(committed(), (std::vector<std::string>{"short", "a longer one"}));
+  EXPECT_EQ(committedData("Q"), (std::vector<std::string>{"short", "a longer one"}));
 }
 
 TEST_F(TruncatedGetTest, UnderTheCursorNeedsABrowseOpenAndAMessageStillThere) {

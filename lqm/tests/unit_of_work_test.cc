@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "lqm/mq_constants.h"
 #include "lqm_test_support.h"
@@ -20,41 +18,23 @@ class UnitOfWorkTest : public DataRootTest {
     ASSERT_EQ(runLqm({"put", "Q", "--correl-id", "OLD", "--data", "one"}).status, 0);
     ASSERT_EQ(runLqm({"put", "Q", "--correl-id", "OLD", "--data", "two"}).status, 0);
   }
-
-  // The data of every committed message, in order, as another process sees it.
-  static std::string committed() {
-    CommandResult browsed = runLqm({"browse", "Q", "--json"});
-    EXPECT_EQ(browsed.status, 0) << browsed.err;
-    std::string data;
-    for (size_t at = 0; (at = browsed.out.find("\"data\":\"", at)) != std::string::npos;) {
-      at += 8;
-      data += browsed.out.substr(at, browsed.out.find('"', at) - at) + " ";
-    }
-    return data;
-  }
-
-  static bool getOne(Queue& queue, int32_t options = MQGMO_SYNCPOINT) {
-    Message message;
-    GetMessageOptions gmo;
-    gmo.options = options;
-    return queue.get(message, gmo);
-  }
 };
 
 TEST_F(UnitOfWorkTest, CommitPublishesAndBackoutRestoresInPlace) {
   Session session;
   ASSERT_TRUE(session.open("Q", MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT));
-  ASSERT_TRUE(getOne(session.queue));
+  ASSERT_EQ(getOne(session.queue, MQGMO_SYNCPOINT), MQRC_NONE);
   ASSERT_EQ(put(session.queue, "NEW", "three", MQPMO_SYNCPOINT), 0);
   // Other processes see neither the gotten message nor the pending put.
-  EXPECT_EQ(committed(), "two ");
+  EXPECT_EQ(committedData("Q"), (std::vector<std::string>{"two"}));
   ASSERT_TRUE(session.manager.backout());
-  EXPECT_EQ(committed(), "one two ");  // the got message is back, in its place
+  EXPECT_EQ(committedData("Q"),
+            (std::vector<std::string>{"one", "two"}));  // the got message is back, in its place
 
-  ASSERT_TRUE(getOne(session.queue));
+  ASSERT_EQ(getOne(session.queue, MQGMO_SYNCPOINT), MQRC_NONE);
   ASSERT_EQ(put(session.queue, "NEW", "three", MQPMO_SYNCPOINT), 0);
   ASSERT_TRUE(session.manager.commit());
-  EXPECT_EQ(committed(), "two three ");
+  EXPECT_EQ(committedData("Q"), (std::vector<std::string>{"two", "three"}));
 }
 
 TEST_F(UnitOfWorkTest, DisconnectCommitsPendingWorkAndDestructionDiscardsIt) {
@@ -63,13 +43,13 @@ TEST_F(UnitOfWorkTest, DisconnectCommitsPendingWorkAndDestructionDiscardsIt) {
     ASSERT_TRUE(session.open("Q", MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT));
     ASSERT_EQ(put(session.queue, "NEW", "lost", MQPMO_SYNCPOINT), 0);
   }
-  EXPECT_EQ(committed(), "one two ");
+  EXPECT_EQ(committedData("Q"), (std::vector<std::string>{"one", "two"}));
   Session session;
   ASSERT_TRUE(session.open("Q", MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT));
-  ASSERT_TRUE(getOne(session.queue));
+  ASSERT_EQ(getOne(session.queue, MQGMO_SYNCPOINT), MQRC_NONE);
   ASSERT_EQ(put(session.queue, "NEW", "kept", MQPMO_SYNCPOINT), 0);
   ASSERT_TRUE(session.manager.disconnect()) << session.manager.reasonCode();
-  EXPECT_EQ(committed(), "two kept ");
+  EXPECT_EQ(committedData("Q"), (std::vector<std::string>{"two", "kept"}));
   // The disconnect closed the queue: its exclusive hold is free again.
   Session other;
   EXPECT_TRUE(other.open("Q", MQOO_INPUT_EXCLUSIVE)) << other.queue.reasonCode();
@@ -98,7 +78,7 @@ TEST_F(UnitOfWorkTest, PendingWorkCountsInEveryonesDepthAndHidesWhatItGot) {
     return observer.queue.get(message, gmo) ? std::string(message.data()) : "none";
   };
   EXPECT_EQ(depths(), "2/2");
-  ASSERT_TRUE(getOne(session.queue));
+  ASSERT_EQ(getOne(session.queue, MQGMO_SYNCPOINT), MQRC_NONE);
   EXPECT_EQ(depths(), "2/2");
   EXPECT_EQ(firstBrowsed(), "two");
   ASSERT_EQ(put(session.queue, "NEW", "three", MQPMO_SYNCPOINT), 0);
@@ -110,11 +90,11 @@ TEST_F(UnitOfWorkTest, PendingWorkCountsInEveryonesDepthAndHidesWhatItGot) {
   EXPECT_EQ(depths(), "2/2");
   EXPECT_EQ(firstBrowsed(), "one");  // back in its place
 
-  ASSERT_TRUE(getOne(session.queue));
+  ASSERT_EQ(getOne(session.queue, MQGMO_SYNCPOINT), MQRC_NONE);
   ASSERT_EQ(put(session.queue, "NEW", "three", MQPMO_SYNCPOINT), 0);
   ASSERT_TRUE(session.manager.commit());
   EXPECT_EQ(depths(), "2/2");
-  EXPECT_EQ(committed(), "two three ");
+  EXPECT_EQ(committedData("Q"), (std::vector<std::string>{"two", "three"}));
 }
 
 // A put under syncpoint holds its place until its unit of work ends, however
@@ -136,26 +116,13 @@ TEST_F(UnitOfWorkTest, NoCommitOverfillsAQueue) {
   ASSERT_EQ(runLqm({"clear", "ONE"}).status, 0);
 
   // A killed process's place is given back once its death is noticed.
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  pid_t child = ::fork();
-  if (child == 0) {
-    Session session;
-    bool ok = session.open("ONE", MQOO_OUTPUT) &&
-              put(session.queue, "NEW", "pending", MQPMO_SYNCPOINT) == 0;
-    char c = ok ? 'y' : 'n';
-    if (::write(ready[1], &c, 1) != 1) ::_exit(1);
-    ::pause();
-    ::_exit(0);
-  }
-  ::close(ready[1]);
-  char c = 0;
-  EXPECT_EQ(::read(ready[0], &c, 1), 1);
-  ::close(ready[0]);
+  HeldChild child([](Session& session) {
+    return session.open("ONE", MQOO_OUTPUT) &&
+           put(session.queue, "NEW", "pending", MQPMO_SYNCPOINT) == 0;
+  });
   EXPECT_EQ(put(other.queue, "OTHER", "plain"), MQRC_Q_FULL);
-  ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
-  ASSERT_EQ(c, 'y');
+  child.kill();
+  ASSERT_TRUE(child.worked());
   EXPECT_EQ(put(other.queue, "OTHER", "plain"), 0);
 }
 
@@ -175,37 +142,23 @@ TEST_F(UnitOfWorkTest, CurrentDepthNeedsAnOpenQueueThatStillExists) {
 }
 
 TEST_F(UnitOfWorkTest, NonSyncpointWorkNeverJoinsAUnitOfWork) {
+  // A syncpoint put, then a get and a put outside the unit of work.
+  const auto mixedWork = [](Session& session, const std::string& kept) {
+    return session.open("Q", MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT) &&
+           put(session.queue, "NEW", "pending", MQPMO_SYNCPOINT) == 0 &&
+           getOne(session.queue, MQGMO_NO_WAIT) == MQRC_NONE &&
+           put(session.queue, "NEW", kept) == 0;
+  };
   // Taken back by a backout, then by the death of the process.
-  for (bool kill : {false, true}) {
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    pid_t child = kill ? ::fork() : 0;
-    if (child == 0) {
-      Session session;
-      bool ok = session.open("Q", MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT) &&
-                put(session.queue, "NEW", "pending", MQPMO_SYNCPOINT) == 0 &&
-                getOne(session.queue, MQGMO_NO_WAIT) &&
-                put(session.queue, "NEW", kill ? "kept2" : "kept1") == 0;
-      if (!kill) {
-        ASSERT_TRUE(ok);
-        ASSERT_TRUE(session.manager.backout());
-      } else {
-        char c = ok ? 'y' : 'n';
-        if (::write(ready[1], &c, 1) != 1) ::_exit(1);
-        ::pause();
-      }
-    }
-    ::close(ready[1]);
-    if (kill) {
-      char c = 0;
-      EXPECT_EQ(::read(ready[0], &c, 1), 1);
-      ::kill(child, SIGKILL);
-      ::waitpid(child, nullptr, 0);
-      EXPECT_EQ(c, 'y');
-    }
-    ::close(ready[0]);
+  {
+    Session session;
+    ASSERT_TRUE(mixedWork(session, "kept1"));
+    ASSERT_TRUE(session.manager.backout());
   }
-  EXPECT_EQ(committed(), "kept1 kept2 ");
+  HeldChild child([&](Session& session) { return mixedWork(session, "kept2"); });
+  child.kill();
+  EXPECT_TRUE(child.worked());
+  EXPECT_EQ(committedData("Q"), (std::vector<std::string>{"kept1", "kept2"}));
 }
 
 // A browse cursor never stands on a sequence number that comes back: a
@@ -230,27 +183,15 @@ TEST_F(UnitOfWorkTest, ABrowseCursorFindsWhatIsPutAfterABackout) {
 // death gives back what it took and frees its hold.
 TEST_F(UnitOfWorkTest, AStoppedUnitOfWorkDelaysNoOneAndItsDeathBacksItOut) {
   defineQueue("OTHER");
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  pid_t child = ::fork();
-  if (child == 0) {
-    Session session;
-    bool ok = session.open("Q", MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT) && getOne(session.queue) &&
-              getOne(session.queue) && put(session.queue, "NEW", "pending", MQPMO_SYNCPOINT) == 0;
-    char c = ok ? 'y' : 'n';
-    if (::write(ready[1], &c, 1) != 1) ::_exit(1);
-    ::raise(SIGSTOP);
-    ::pause();
-    ::_exit(0);
-  }
-  ::close(ready[1]);
-  char c = 0;
-  ASSERT_EQ(::read(ready[0], &c, 1), 1);
-  ::close(ready[0]);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
-  ASSERT_TRUE(WIFSTOPPED(status));
-  ASSERT_EQ(c, 'y');
+  HeldChild child(
+      [](Session& session) {
+        return session.open("Q", MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT) &&
+               getOne(session.queue, MQGMO_SYNCPOINT) == MQRC_NONE &&
+               getOne(session.queue, MQGMO_SYNCPOINT) == MQRC_NONE &&
+               put(session.queue, "NEW", "pending", MQPMO_SYNCPOINT) == 0;
+      },
+      true);
+  ASSERT_TRUE(child.worked());
 
   // No wait anywhere: a no-wait put and get on another queue, through the
   // library and through the command, and a browse of the stopped one's
@@ -259,23 +200,21 @@ TEST_F(UnitOfWorkTest, AStoppedUnitOfWorkDelaysNoOneAndItsDeathBacksItOut) {
     Session other;
     ASSERT_TRUE(other.open("OTHER", MQOO_INPUT_SHARED | MQOO_OUTPUT));
     EXPECT_EQ(put(other.queue, "C", "x"), 0);
-    EXPECT_TRUE(getOne(other.queue, MQGMO_NO_WAIT)) << other.queue.reasonCode();
+    EXPECT_EQ(getOne(other.queue, MQGMO_NO_WAIT), MQRC_NONE);
     CommandResult putByCommand = runLqm({"put", "OTHER", "--correl-id", "C", "--data", "y"});
     EXPECT_EQ(putByCommand.status, 0) << putByCommand.err;
   }
-  EXPECT_EQ(committed(), "");
+  EXPECT_TRUE(committedData("Q").empty());
   Session blocked;
   EXPECT_FALSE(blocked.open("Q", MQOO_INPUT_SHARED));
   EXPECT_EQ(blocked.queue.reasonCode(), MQRC_OBJECT_IN_USE);
 
-  ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
+  child.kill();
   Session after;
   ASSERT_TRUE(after.open("Q", MQOO_INPUT_EXCLUSIVE)) << after.queue.reasonCode();
-  EXPECT_TRUE(getOne(after.queue, MQGMO_NO_WAIT)) << after.queue.reasonCode();
-  EXPECT_TRUE(getOne(after.queue, MQGMO_NO_WAIT)) << after.queue.reasonCode();
-  EXPECT_FALSE(getOne(after.queue, MQGMO_NO_WAIT));
-  EXPECT_EQ(after.queue.reasonCode(), MQRC_NO_MSG_AVAILABLE);
+  EXPECT_EQ(getOne(after.queue, MQGMO_NO_WAIT), MQRC_NONE);
+  EXPECT_EQ(getOne(after.queue, MQGMO_NO_WAIT), MQRC_NONE);
+  EXPECT_EQ(getOne(after.queue, MQGMO_NO_WAIT), MQRC_NO_MSG_AVAILABLE);
 }
 
 // The messages that a dead process took come back also to a connection that
@@ -283,29 +222,16 @@ TEST_F(UnitOfWorkTest, AStoppedUnitOfWorkDelaysNoOneAndItsDeathBacksItOut) {
 TEST_F(UnitOfWorkTest, AnOpenConnectionGetsWhatADeadUnitOfWorkTook) {
   Session survivor;
   ASSERT_TRUE(survivor.open("Q", MQOO_INPUT_SHARED));
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  pid_t child = ::fork();
-  if (child == 0) {
-    Session session;
-    bool ok =
-        session.open("Q", MQOO_INPUT_SHARED) && getOne(session.queue) && getOne(session.queue);
-    char c = ok ? 'y' : 'n';
-    if (::write(ready[1], &c, 1) != 1) ::_exit(1);
-    ::pause();
-    ::_exit(0);
-  }
-  ::close(ready[1]);
-  char c = 0;
-  ASSERT_EQ(::read(ready[0], &c, 1), 1);
-  ::close(ready[0]);
-  ASSERT_EQ(c, 'y');
-  EXPECT_FALSE(getOne(survivor.queue, MQGMO_NO_WAIT));
-  EXPECT_EQ(survivor.queue.reasonCode(), MQRC_NO_MSG_AVAILABLE);
-  ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
-  EXPECT_TRUE(getOne(survivor.queue, MQGMO_NO_WAIT)) << survivor.queue.reasonCode();
-  EXPECT_TRUE(getOne(survivor.queue, MQGMO_NO_WAIT)) << survivor.queue.reasonCode();
+  HeldChild child([](Session& session) {
+    return session.open("Q", MQOO_INPUT_SHARED) &&
+           getOne(session.queue, MQGMO_SYNCPOINT) == MQRC_NONE &&
+           getOne(session.queue, MQGMO_SYNCPOINT) == MQRC_NONE;
+  });
+  ASSERT_TRUE(child.worked());
+  EXPECT_EQ(getOne(survivor.queue, MQGMO_NO_WAIT), MQRC_NO_MSG_AVAILABLE);
+  child.kill();
+  EXPECT_EQ(getOne(survivor.queue, MQGMO_NO_WAIT), MQRC_NONE);
+  EXPECT_EQ(getOne(survivor.queue, MQGMO_NO_WAIT), MQRC_NONE);
 }
 
 // A queue removed while a unit of work has puts pending for it, and defined
@@ -325,7 +251,7 @@ TEST_F(UnitOfWorkTest, ACommitPutsNothingIntoAQueueDefinedAgain) {
     source.setName("Q");
     source.setOpenOptions(MQOO_INPUT_SHARED);
     ASSERT_TRUE(source.open());
-    ASSERT_TRUE(getOne(source));
+    ASSERT_EQ(getOne(source, MQGMO_SYNCPOINT), MQRC_NONE);
     ASSERT_EQ(put(session.queue, "NEW", "moved", MQPMO_SYNCPOINT), 0);
     ASSERT_EQ(runLqm({"remove", "TARGET"}).status, 0);
     if (model) {
@@ -340,7 +266,7 @@ TEST_F(UnitOfWorkTest, ACommitPutsNothingIntoAQueueDefinedAgain) {
     EXPECT_EQ(session.manager.reasonCode(), MQRC_BACKED_OUT);
     EXPECT_NE(session.manager.errorText().find("TARGET was removed"), std::string::npos)
         << session.manager.errorText();
-    EXPECT_EQ(committed(), "one two ");
+    EXPECT_EQ(committedData("Q"), (std::vector<std::string>{"one", "two"}));
     CommandResult queues = runLqm({"queues", "--json"});
     EXPECT_NE(queues.out.find(model ? R"({"name":"TARGET","type":"model",)"
                                     : R"({"name":"TARGET","type":"local",)"),
@@ -366,12 +292,12 @@ TEST_F(UnitOfWorkTest, AClosedTemporaryQueueTakesItsPendingPutsWithIt) {
   temporary.setDynamicQueueName("TEMP.*");
   temporary.setOpenOptions(MQOO_OUTPUT);
   ASSERT_TRUE(temporary.open()) << temporary.errorText();
-  ASSERT_TRUE(getOne(session.queue));
+  ASSERT_EQ(getOne(session.queue, MQGMO_SYNCPOINT), MQRC_NONE);
   ASSERT_EQ(put(temporary, "NEW", "gone", MQPMO_SYNCPOINT), 0);
   ASSERT_EQ(put(session.queue, "NEW", "three", MQPMO_SYNCPOINT), 0);
   ASSERT_TRUE(temporary.close());
   EXPECT_TRUE(session.manager.commit()) << session.manager.errorText();
-  EXPECT_EQ(committed(), "two three ");
+  EXPECT_EQ(committedData("Q"), (std::vector<std::string>{"two", "three"}));
 }
 
 }  // namespace
