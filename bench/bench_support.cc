@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 extern char** environ;
@@ -48,6 +49,27 @@ double timeCommand(const std::vector<std::string>& argv, const std::string& lqmR
     std::exit(1);
   }
   return seconds;
+}
+
+bool countSyscalls(const std::vector<std::string>& argv, const std::string& lqmRoot,
+                   SyscallCounts* counts) {
+  const std::string strace = "/usr/bin/strace";
+  if (access(strace.c_str(), X_OK) != 0) return false;
+  ScratchDirectory scratch;
+  const std::string trace = scratch.path() + "/trace";
+  std::vector<std::string> traced = {strace, "-f", "-qq", "-e", "trace=fdatasync,fsync,write",
+                                     "-o",   trace};
+  traced.insert(traced.end(), argv.begin(), argv.end());
+  timeCommand(traced, lqmRoot);
+  std::ifstream lines(trace);
+  *counts = SyscallCounts();
+  // Each line: the process id, then the call as written in C.
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(" fdatasync(") != std::string::npos) ++counts->fdatasync;
+    if (line.find(" fsync(") != std::string::npos) ++counts->fsync;
+    if (line.find(" write(1,") != std::string::npos) ++counts->outputWrites;
+  }
+  return true;
 }
 
 double fsyncLatency(const std::string& directory, int rounds) {

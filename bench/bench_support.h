@@ -10,6 +10,17 @@
 // command fails.
 double timeCommand(const std::vector<std::string>& argv, const std::string& lqmRoot);
 
+// System calls of a command and of every process it starts, counted by
+// strace in a run of its own (tracing slows it down: never timed).
+struct SyscallCounts {
+  long fdatasync = 0;
+  long fsync = 0;
+  long outputWrites = 0;  // write(2) calls on standard output
+};
+// False when strace cannot be run here.
+bool countSyscalls(const std::vector<std::string>& argv, const std::string& lqmRoot,
+                   SyscallCounts* counts);
+
 // The median of `rounds` writes of 64 bytes to a file in `directory`, each
 // followed by fsync, in seconds.
 double fsyncLatency(const std::string& directory, int rounds);

@@ -3,7 +3,10 @@
 // process, median of several runs. The browse by correlation identifier must
 // not scan the queue. Then the display of the small queue against a run that
 // only prints the usage text, pair by pair: what loading the interface
-// library, connecting and browsing cost beyond starting the program.
+// library, connecting and browsing cost beyond starting the program. Last,
+// the display of the small queue on a queue manager whose history held a
+// unit of work of 100,000 puts, then a clear, against the same display on a
+// fresh queue manager: no process may pay for that history.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -37,19 +40,38 @@ int main() {
         root);
   }
 
+  ScratchDirectory historyScratch;
+  const std::string historyRoot = historyScratch.path() + "/root";
+  timeCommand({LQM_BIN, "create", "BENCH.QM", "--default"}, historyRoot);
+  timeCommand({LQM_BIN, "define", "DEEP", "--max-depth", "200000"}, historyRoot);
+  timeCommand({LQM_BIN, "put", "DEEP", "--correl-id", "BOTHER", "--data", bootstrap, "--repeat",
+               std::to_string(kOtherMessages)},
+              historyRoot);
+  timeCommand({LQM_BIN, "clear", "DEEP"}, historyRoot);
+  timeCommand({LQM_BIN, "define", "KELDRIN.SMALL"}, historyRoot);
+  timeCommand({LQM_BIN, "put", "KELDRIN.SMALL", "--correl-id", "BSMALL", "--data", bootstrap},
+              historyRoot);
+  timeCommand({LQM_BIN, "put", "KELDRIN.SMALL", "--correl-id", "VSMALL", "--data", volatileText},
+              historyRoot);
+
   // One untimed run each, so that neither pays for a cold page cache.
   timeCommand({DAZU_BIN, "-d", "-sc", "BIG"}, root);
   timeCommand({DAZU_BIN, "-d", "-sc", "SMALL"}, root);
   timeCommand({DAZU_BIN, "?"}, root);
+  timeCommand({DAZU_BIN, "-d", "-sc", "SMALL"}, historyRoot);
   std::vector<double> big;
   std::vector<double> small;
   std::vector<double> usage;
   std::vector<double> pairRatios;
+  std::vector<double> history;
+  std::vector<double> historyRatios;
   for (int run = 0; run < kRuns; ++run) {
     big.push_back(timeCommand({DAZU_BIN, "-d", "-sc", "BIG"}, root));
     small.push_back(timeCommand({DAZU_BIN, "-d", "-sc", "SMALL"}, root));
     usage.push_back(timeCommand({DAZU_BIN, "?"}, root));
     pairRatios.push_back(small.back() / usage.back());
+    history.push_back(timeCommand({DAZU_BIN, "-d", "-sc", "SMALL"}, historyRoot));
+    historyRatios.push_back(history.back() / small.back());
   }
   std::printf("display, queue of 2 messages:        %8.3f ms (median of %d)\n", median(small) * 1e3,
               kRuns);
@@ -60,4 +82,9 @@ int main() {
               median(usage) * 1e3, kRuns);
   std::printf("display of 2 messages / usage text, median of the pairs: %.2f\n",
               median(pairRatios));
+  std::printf(
+      "display of 2 messages after a history of %d puts and a clear: %8.3f ms"
+      " (median of %d)\n",
+      kOtherMessages, median(history) * 1e3, kRuns);
+  std::printf("after that history / fresh, median of the pairs: %.2f\n", median(historyRatios));
 }

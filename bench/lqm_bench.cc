@@ -3,6 +3,10 @@
 //     latency (write + fsync of a small file, on the same file system);
 //   - browse by correlation id on a queue holding 100,000 other messages
 //     against one holding 2, which the index should make about equal;
+//   - clearing a queue of 1,000, 10,000 and 100,000 messages in one unit of
+//     work, as a load clears a state queue (an exclusive open, gets by
+//     correlation id under syncpoint, one commit): the time per message
+//     should hardly grow with the depth;
 //   - what a large unit of work leaves behind: a browse process (as short as
 //     a display) on a queue manager whose history held 100,000 puts in one
 //     unit of work, then a clear, against one on a fresh queue manager, and
@@ -150,6 +154,48 @@ double browseLatency(lqm::QueueManager& manager, const char* name) {
   return secondsSince(start) / (2.0 * kBrowseRounds);
 }
 
+// A clear that takes longer than this is stopped, and its rate so far shown.
+constexpr double kClearBudgetSeconds = 60;
+
+void clearFigures(lqm::QueueManager& manager) {
+  std::printf("clear in one unit of work:\n%10s %10s %12s %12s\n", "messages", "cleared", "seconds",
+              "us / message");
+  for (int messages : {1000, 10000, 100000}) {
+    const std::string name = "CLEAR" + std::to_string(messages);
+    lqmCommand("define " + name + " --max-depth 999999999");
+    {
+      lqm::Queue fill;
+      open(fill, manager, name.c_str(), lqm::MQOO_OUTPUT);
+      for (int i = 0; i < messages; ++i) {
+        put(fill, "BCHANNEL", lqm::MQPMO_SYNCPOINT);
+        if (i % 10000 == 9999 && !manager.commit()) die("commit", manager.reasonCode());
+      }
+      if (!manager.commit()) die("commit", manager.reasonCode());
+    }
+    int cleared = 0;
+    Clock::time_point start = Clock::now();
+    {
+      lqm::Queue queue;
+      open(queue, manager, name.c_str(), lqm::MQOO_INPUT_EXCLUSIVE);
+      lqm::Message message;
+      lqm::GetMessageOptions gmo;
+      gmo.options = lqm::MQGMO_SYNCPOINT;
+      gmo.matchOptions = lqm::MQMO_MATCH_CORREL_ID;
+      message.setCorrelationId(correlId("BCHANNEL"));
+      while (queue.get(message, gmo)) {
+        ++cleared;
+        if (cleared % 1000 == 0 && secondsSince(start) > kClearBudgetSeconds) break;
+        message.setCorrelationId(correlId("BCHANNEL"));
+      }
+      if (!manager.commit()) die("commit", manager.reasonCode());
+    }
+    double seconds = secondsSince(start);
+    std::printf("%10d %10d %12.2f %12.2f%s\n", messages, cleared, seconds, seconds / cleared * 1e6,
+                cleared < messages ? "  (stopped: over the time allowed)" : "");
+    lqmCommand("clear " + name);
+  }
+}
+
 void fillQueues(lqm::QueueManager& manager) {
   lqm::Queue big;
   open(big, manager, "BIG", lqm::MQOO_OUTPUT);
@@ -202,6 +248,7 @@ int main() {
   std::printf("browse by correl id, %d others: %9.2f us\n", kOtherMessages, big * 1e6);
   std::printf("large / small:                     %9.2f\n", big / small);
 
+  clearFigures(manager);
   manager.disconnect();
   historyFigures(root);
   std::filesystem::remove_all(root);
