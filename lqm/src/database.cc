@@ -135,6 +135,28 @@ bool Database::hasMoved() const {
          moved != 0;
 }
 
+Status Database::beginWrite() {
+  return runPrepared(begin_, "BEGIN IMMEDIATE");
+}
+
+Status Database::commitWrite() {
+  return runPrepared(commit_, "COMMIT");
+}
+
+Status Database::rollbackWrite() {
+  return runPrepared(rollback_, "ROLLBACK");
+}
+
+Status Database::runPrepared(Statement& statement, std::string_view sql) {
+  if (!statement) {
+    if (Status s = prepare(sql, &statement); !s.ok()) return s;
+  }
+  StatementUse use(statement);
+  int code = statement.step();
+  if (code != SQLITE_DONE) return failure(code, sql);
+  return Status::Ok();
+}
+
 Status Database::exec(std::string_view sql) {
   std::string text(sql);
   int code = sqlite3_exec(db_.get(), text.c_str(), nullptr, nullptr, nullptr);

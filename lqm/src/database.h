@@ -82,6 +82,12 @@ class Database {
   // The database file was deleted, moved or replaced since it was opened.
   bool hasMoved() const;
 
+  // A write transaction taken at once (other writers wait), and its end.
+  // Their statements are prepared once, on first use.
+  Status beginWrite();
+  Status commitWrite();
+  Status rollbackWrite();
+
   Status exec(std::string_view sql);
   Status prepare(std::string_view sql, Statement* statement);
   // The Status for an SQLite result code, naming what failed.
@@ -95,8 +101,14 @@ class Database {
   };
   std::unique_ptr<sqlite3, Closer> db_;
   std::filesystem::path file_;
+  // Prepares `statement` from `sql` if it is not yet, and runs it once.
+  Status runPrepared(Statement& statement, std::string_view sql);
+
   // Declared after the connection, so finalized before it closes.
   Statement freePages_;
+  Statement begin_;
+  Statement commit_;
+  Statement rollback_;
   bool durable_ = true;
   // Frames in the write-ahead log after the last commit; on the heap, where
   // the log hook finds it however the Database moves.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "lqm/mq_constants.h"
 #include "message_id.h"
@@ -18,9 +19,13 @@ namespace {
 // each holds a place in its queue (a reservation of its owner), so that the
 // queue's maximum depth counts them for everyone at once. A temporary dynamic
 // queue records its creator (an owner id, as for taken messages), so that
-// whoever finds the creator dead removes the queue.
+// whoever finds the creator dead removes the queue. The indexes that gets
+// and browses search hold only the messages that no unit of work has taken,
+// so that a search for the first of them goes straight to it, however many
+// the caller's own unit of work has taken; a take removes the message from
+// them (a page each), a backout puts it back.
 constexpr std::string_view kSchema = R"sql(
-PRAGMA user_version = 4;
+PRAGMA user_version = 5;
 CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
 INSERT INTO settings VALUES('state', 'running');
 CREATE TABLE queues(
@@ -46,8 +51,8 @@ CREATE TABLE messages(
   owner INTEGER NOT NULL DEFAULT 0,
   msg_type INTEGER NOT NULL DEFAULT 8
 );
-CREATE INDEX messages_by_queue ON messages(queue, seq);
-CREATE INDEX messages_by_correl_id ON messages(queue, correl_id, seq);
+CREATE INDEX messages_by_queue ON messages(queue, seq) WHERE owner = 0;
+CREATE INDEX messages_by_correl_id ON messages(queue, correl_id, seq) WHERE owner = 0;
 CREATE INDEX messages_by_owner ON messages(owner) WHERE owner <> 0;
 CREATE INDEX queues_temporary ON queues(definition_type) WHERE definition_type = 3;
 CREATE TABLE reservations(
@@ -77,7 +82,8 @@ INSERT OR IGNORE INTO queues(name, type, max_depth, put_inhibited, get_inhibited
 // Version 0 lacks the owner column; version 1 the definition types (its
 // model queues made permanent queues), message types and system queues;
 // version 2 the reservations of pending puts; version 3 each queue's maximum
-// message length and identity (0 for the queues defined before).
+// message length and identity (0 for the queues defined before); version 4
+// indexes of gets and browses that hold every message, taken or not.
 constexpr std::string_view kUpgrades[] = {
     R"sql(
 ALTER TABLE messages ADD COLUMN owner INTEGER NOT NULL DEFAULT 0;
@@ -106,6 +112,13 @@ PRAGMA user_version = 3;
 ALTER TABLE queues ADD COLUMN max_msg_length INTEGER NOT NULL DEFAULT 4194304;
 ALTER TABLE queues ADD COLUMN id INTEGER NOT NULL DEFAULT 0;
 PRAGMA user_version = 4;
+)sql",
+    R"sql(
+DROP INDEX messages_by_queue;
+DROP INDEX messages_by_correl_id;
+CREATE INDEX messages_by_queue ON messages(queue, seq) WHERE owner = 0;
+CREATE INDEX messages_by_correl_id ON messages(queue, correl_id, seq) WHERE owner = 0;
+PRAGMA user_version = 5;
 )sql",
 };
 constexpr int kSchemaVersion = std::size(kUpgrades);
@@ -249,14 +262,14 @@ Status Store::setRunning(bool running) {
 
 Status Store::begin(bool durable) {
   if (Status s = db_.setDurable(durable); !s.ok()) return s;
-  return db_.exec("BEGIN IMMEDIATE");
+  return db_.beginWrite();
 }
 
 Status Store::commit() {
-  Status s = db_.exec("COMMIT");
+  Status s = db_.commitWrite();
   // A commit that failed (disk full, I/O error) can leave the transaction
   // open; end it so that nothing half-done lingers on this connection.
-  if (!s.ok() && inTransaction()) db_.exec("ROLLBACK");
+  if (!s.ok() && inTransaction()) (void)db_.rollbackWrite();
   if (s.ok()) db_.maintain();
   // Whatever runs next without saying otherwise is durable.
   if (Status restored = db_.setDurable(true); s.ok()) return restored;
@@ -264,7 +277,7 @@ Status Store::commit() {
 }
 
 Status Store::rollback() {
-  Status s = inTransaction() ? db_.exec("ROLLBACK") : Status::Ok();
+  Status s = inTransaction() ? db_.rollbackWrite() : Status::Ok();
   if (Status restored = db_.setDurable(true); s.ok()) return restored;
   return s;
 }
@@ -290,15 +303,15 @@ Status Store::findQueue(std::string_view name, std::optional<QueueDefinition>* q
 }
 
 Status Store::defineQueue(QueueDefinition* queue) {
-  Statement insert;
-  if (Status s =
-          db_.prepare("INSERT INTO queues(name, type, max_depth, put_inhibited, get_inhibited,"
-                      " definition_type, creator, max_msg_length, id)"
-                      " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
-                      &insert);
+  if (Status s = prepared(insertQueue_,
+                          "INSERT INTO queues(name, type, max_depth, put_inhibited, get_inhibited,"
+                          " definition_type, creator, max_msg_length, id)"
+                          " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
       !s.ok()) {
     return s;
   }
+  Statement& insert = insertQueue_;
+  StatementUse use(insert);
   queue->id = newQueueId();
   insert.bindText(1, queue->name);
   insert.bindInt(2, static_cast<int>(queue->type));
@@ -318,14 +331,15 @@ Status Store::defineQueue(QueueDefinition* queue) {
 }
 
 Status Store::alterQueue(const QueueDefinition& queue) {
-  Statement update;
   if (Status s =
-          db_.prepare("UPDATE queues SET max_depth = ?2, put_inhibited = ?3, get_inhibited = ?4,"
-                      " max_msg_length = ?5 WHERE name = ?1",
-                      &update);
+          prepared(updateQueue_,
+                   "UPDATE queues SET max_depth = ?2, put_inhibited = ?3, get_inhibited = ?4,"
+                   " max_msg_length = ?5 WHERE name = ?1");
       !s.ok()) {
     return s;
   }
+  Statement& update = updateQueue_;
+  StatementUse use(update);
   update.bindText(1, queue.name);
   update.bindInt(2, queue.maxDepth);
   update.bindInt(3, queue.putInhibited ? 1 : 0);
@@ -340,23 +354,25 @@ Status Store::removeQueue(std::string_view name) {
   if (Status s = clearQueue(name); !s.ok()) return s;
   // The places that pending puts hold go with the queue, so that a queue
   // defined again under the name starts empty; those puts' commit fails.
-  for (std::string_view sql :
-       {"DELETE FROM reservations WHERE queue = ?1", "DELETE FROM queues WHERE name = ?1"}) {
-    Statement remove;
-    if (Status s = db_.prepare(sql, &remove); !s.ok()) return s;
-    remove.bindText(1, name);
-    int code = remove.step();
+  for (auto [statement, sql] :
+       {std::pair{&deleteReservations_, "DELETE FROM reservations WHERE queue = ?1"},
+        std::pair{&deleteQueue_, "DELETE FROM queues WHERE name = ?1"}}) {
+    if (Status s = prepared(*statement, sql); !s.ok()) return s;
+    StatementUse use(*statement);
+    statement->bindText(1, name);
+    int code = statement->step();
     if (code != SQLITE_DONE) return db_.failure(code, "remove queue " + std::string(name));
   }
   return Status::Ok();
 }
 
 Status Store::listQueues(std::vector<QueueDefinition>* queues, bool temporaryOnly) {
-  Statement select;
   std::string sql(kQueueColumns);
   // A model's definition type is that of the queues it makes.
   if (temporaryOnly) sql += "WHERE definition_type = 3 AND type = 1 ";
-  if (Status s = db_.prepare(sql + "ORDER BY name", &select); !s.ok()) return s;
+  Statement& select = temporaryOnly ? listTemporaryQueues_ : listQueues_;
+  if (Status s = prepared(select, sql + "ORDER BY name"); !s.ok()) return s;
+  StatementUse use(select);
   queues->clear();
   int code;
   while ((code = select.step()) == SQLITE_ROW) queues->push_back(readQueue(select));
@@ -365,11 +381,17 @@ Status Store::listQueues(std::vector<QueueDefinition>* queues, bool temporaryOnl
 }
 
 Status Store::clearQueue(std::string_view name) {
-  Statement clear;
-  if (Status s = db_.prepare("DELETE FROM messages WHERE queue = ?1", &clear); !s.ok()) return s;
-  clear.bindText(1, name);
-  int code = clear.step();
-  if (code != SQLITE_DONE) return db_.failure(code, "clear queue " + std::string(name));
+  // The messages no unit of work holds, then those that units of work took:
+  // each statement searches an index, none scans every message.
+  for (auto [statement, sql] :
+       {std::pair{&clearQueue_, "DELETE FROM messages WHERE queue = ?1 AND owner = 0"},
+        std::pair{&clearTaken_, "DELETE FROM messages WHERE owner <> 0 AND queue = ?1"}}) {
+    if (Status s = prepared(*statement, sql); !s.ok()) return s;
+    StatementUse use(*statement);
+    statement->bindText(1, name);
+    int code = statement->step();
+    if (code != SQLITE_DONE) return db_.failure(code, "clear queue " + std::string(name));
+  }
   return Status::Ok();
 }
 
@@ -522,13 +544,14 @@ Status Store::reserved(std::string_view queue, int64_t* count) {
 }
 
 Status Store::listOwners(std::vector<int64_t>* owners) {
-  Statement select;
-  if (Status s = db_.prepare("SELECT DISTINCT owner FROM messages WHERE owner <> 0"
-                             " UNION SELECT owner FROM reservations",
-                             &select);
+  if (Status s = prepared(listOwners_,
+                          "SELECT DISTINCT owner FROM messages WHERE owner <> 0"
+                          " UNION SELECT owner FROM reservations");
       !s.ok()) {
     return s;
   }
+  Statement& select = listOwners_;
+  StatementUse use(select);
   owners->clear();
   int code;
   while ((code = select.step()) == SQLITE_ROW) owners->push_back(select.columnInt(0));

@@ -93,6 +93,15 @@ class Store {
 
   Database db_;
   Statement selectQueue_;
+  Statement insertQueue_;
+  Statement updateQueue_;
+  Statement deleteQueue_;
+  Statement deleteReservations_;
+  Statement clearQueue_;
+  Statement clearTaken_;
+  Statement listQueues_;
+  Statement listTemporaryQueues_;
+  Statement listOwners_;
   Statement insertMessage_;
   Statement deleteMessage_;
   // One per combination of (match correl id, match msg id).

@@ -10,6 +10,7 @@
 #include "data_root.h"
 #include "lqm/mq_constants.h"
 #include "lqm_test_support.h"
+#include "queue_definition.h"
 #include "store.h"
 
 namespace lqm::test {
@@ -47,6 +48,68 @@ TEST_F(StorageTest, GetsSearchAnIndexWhateverTheMatch) {
         << details;
     EXPECT_EQ(details.find("SCAN"), std::string::npos) << details;
     EXPECT_EQ(details.find("TEMP B-TREE"), std::string::npos) << details;
+  }
+}
+
+// The virtual-machine steps that every statement of the store's connection
+// ran since the last call: a measure of the rows a call visits.
+int64_t stepsSinceLastCall(Store& store) {
+  int64_t steps = 0;
+  sqlite3* db = store.database().handle();
+  for (sqlite3_stmt* statement = sqlite3_next_stmt(db, nullptr); statement != nullptr;
+       statement = sqlite3_next_stmt(db, statement)) {
+    steps += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, /*reset=*/1);
+  }
+  return steps;
+}
+
+// A unit of work that gets every message of a deep queue: each get finds the
+// next message without stepping over the ones the same unit of work already
+// took, so that clearing n messages costs O(n log n), not O(n^2).
+TEST_F(StorageTest, AGetDoesNotStepOverTheMessagesItsUnitOfWorkTook) {
+  Store store;
+  ASSERT_TRUE(
+      Store::open(DataRoot::databaseFile(DataRoot::fromEnvironment().managerDir("QM")), &store)
+          .ok());
+  constexpr int kMessages = 2000;
+  constexpr int kSample = 100;
+  constexpr int64_t kOwner = 7;
+  const CorrelationId channel = correlId("BCHANNEL");
+  for (bool matchCorrelId : {false, true}) {
+    SCOPED_TRACE(matchCorrelId ? "matching the correlation id" : "matching any message");
+    const std::string queue = matchCorrelId ? "BY.CORREL.ID" : "ANY";
+    ASSERT_TRUE(store.begin().ok());
+    QueueDefinition definition;
+    definition.name = queue;
+    definition.maxDepth = kMessages;
+    ASSERT_TRUE(store.defineQueue(&definition).ok());
+    for (int i = 0; i < kMessages; ++i) {
+      StoredMessage message;
+      message.correlId = channel;
+      message.format = "MQSTR   ";
+      ASSERT_TRUE(store.insertMessage(queue, &message).ok());
+    }
+    ASSERT_TRUE(store.commit().ok());
+    MessageMatch match;
+    if (matchCorrelId) match.correlId = &channel;
+    int64_t firstSteps = 0;
+    int64_t lastSteps = 0;
+    // One transaction for all the gets, so that the test does not wait for
+    // a sync per get; the rows a get visits are the same.
+    ASSERT_TRUE(store.begin(/*durable=*/false).ok());
+    stepsSinceLastCall(store);
+    for (int i = 0; i < kMessages; ++i) {
+      std::optional<StoredMessage> found;
+      ASSERT_TRUE(store.findMessage(queue, match, &found).ok());
+      ASSERT_TRUE(found.has_value()) << i;
+      ASSERT_TRUE(store.takeMessage(found->sequence, kOwner).ok());
+      int64_t steps = stepsSinceLastCall(store);
+      if (i < kSample) firstSteps += steps;
+      if (i >= kMessages - kSample) lastSteps += steps;
+    }
+    EXPECT_LT(lastSteps, 2 * firstSteps);
+    ASSERT_TRUE(store.deleteTaken(kOwner).ok());
+    ASSERT_TRUE(store.commit().ok());
   }
 }
 
