@@ -166,9 +166,12 @@ Status Connection::createFromModel(const QueueDefinition& model, std::string_vie
                          "invalid dynamic queue name '" + std::string(dynamicName) + "'");
   }
   // A completed prefix draws its suffix again in the rare case of a clash.
+  // The definition is not synced on its own: the next durable commit of any
+  // process syncs it with its own work. A crash before that loses a queue
+  // that nothing durable was ever put to, which leaves things as they were.
   for (int attempt = 0;; ++attempt) {
     queue.name = prefix ? completeDynamicName(fixed) : std::string(dynamicName);
-    Status defined = store_.defineQueue(&queue);
+    Status defined = transact(/*durable=*/false, [&] { return store_.defineQueue(&queue); });
     if (defined.ok() || !prefix || defined.reason() != MQRC_OBJECT_ALREADY_EXISTS ||
         attempt >= 16) {
       if (defined.ok()) *created = queue;
