@@ -11,7 +11,11 @@ int silencers = 0;
 void printLine(std::string_view text) {
   if (silencers > 0) return;
   std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
-  std::cout << '\n' << std::flush;
+  std::cout << '\n';
+}
+
+void flushOutput() {
+  std::cout.flush();
 }
 
 SilencedLines::SilencedLines() {

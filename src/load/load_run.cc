@@ -34,5 +34,6 @@ void runLoad(X_ArgumentParser& parameterFile, StateQueue& stateQueue, KeldrinSta
     loadChannelDefinition(definition, definitions[i], stateQueue, record, queueManagerName,
                           clearAllMessages);
     printLine(" ");
+    flushOutput();
   }
 }

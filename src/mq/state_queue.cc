@@ -54,6 +54,7 @@ bool StateQueue::openStateQueue(int32_t maxNumberOfInUseAttempts) {
                         std::to_string(maxNumberOfInUseAttempts));
     }
     ++retries;
+    flushOutput();
     std::this_thread::sleep_for(kInUsePause);
   }
   return true;
