@@ -3,10 +3,11 @@
 //     latency (write + fsync of a small file, on the same file system);
 //   - browse by correlation id on a queue holding 100,000 other messages
 //     against one holding 2, which the index should make about equal;
-//   - clearing a queue of 1,000, 10,000 and 100,000 messages in one unit of
-//     work, as a load clears a state queue (an exclusive open, gets by
-//     correlation id under syncpoint, one commit): the time per message
-//     should hardly grow with the depth;
+//   - clearing a queue of 1,000, 10,000 and 100,000 messages as a load
+//     clears a state queue (an exclusive open, gets by correlation id under
+//     syncpoint, one commit; beyond the most a unit of work may hold, a
+//     commit each time it is full): the time per message should hardly grow
+//     with the depth;
 //   - what a large unit of work leaves behind: a browse process (as short as
 //     a display) on a queue manager whose history held 100,000 puts in one
 //     unit of work, then a clear, against one on a fresh queue manager, and
@@ -158,7 +159,8 @@ double browseLatency(lqm::QueueManager& manager, const char* name) {
 constexpr double kClearBudgetSeconds = 60;
 
 void clearFigures(lqm::QueueManager& manager) {
-  std::printf("clear in one unit of work:\n%10s %10s %12s %12s\n", "messages", "cleared", "seconds",
+  std::printf("clear in units of work of up to %d messages:\n%10s %10s %12s %12s\n",
+              lqm::QueueManager::kMaxUncommittedMessages, "messages", "cleared", "seconds",
               "us / message");
   for (int messages : {1000, 10000, 100000}) {
     const std::string name = "CLEAR" + std::to_string(messages);
@@ -184,8 +186,14 @@ void clearFigures(lqm::QueueManager& manager) {
       message.setCorrelationId(correlId("BCHANNEL"));
       while (queue.get(message, gmo)) {
         ++cleared;
+        if (cleared % lqm::QueueManager::kMaxUncommittedMessages == 0 && !manager.commit()) {
+          die("commit", manager.reasonCode());
+        }
         if (cleared % 1000 == 0 && secondsSince(start) > kClearBudgetSeconds) break;
         message.setCorrelationId(correlId("BCHANNEL"));
+      }
+      if (queue.reasonCode() != lqm::MQRC_NO_MSG_AVAILABLE && cleared < messages) {
+        die("get", queue.reasonCode());
       }
       if (!manager.commit()) die("commit", manager.reasonCode());
     }
@@ -204,8 +212,9 @@ void fillQueues(lqm::QueueManager& manager) {
   // The channel's two messages sit in the middle of the others.
   for (int i = 0; i < kOtherMessages; ++i) {
     if (i == kOtherMessages / 2) {
-      put(big, "BCHANNEL", lqm::MQPMO_SYNCPOINT);
-      put(big, "VCHANNEL", lqm::MQPMO_SYNCPOINT);
+      if (!manager.commit()) die("commit", manager.reasonCode());
+      put(big, "BCHANNEL", lqm::MQPMO_NONE);
+      put(big, "VCHANNEL", lqm::MQPMO_NONE);
     }
     put(big, "OTHER" + std::to_string(i % 5000), lqm::MQPMO_SYNCPOINT);
     if (i % 10000 == 9999 && !manager.commit()) die("commit", manager.reasonCode());
