@@ -51,6 +51,24 @@ double timeCommand(const std::vector<std::string>& argv, const std::string& lqmR
   return seconds;
 }
 
+TimedSyncs timeCommandAndSyncs(const std::vector<std::string>& argv, const std::string& lqmRoot,
+                               const std::string& syncTimer) {
+  ScratchDirectory scratch;
+  const std::string report = scratch.path() + "/syncs";
+  setenv("LD_PRELOAD", syncTimer.c_str(), 1);
+  setenv("BENCH_SYNC_REPORT", report.c_str(), 1);
+  TimedSyncs timed;
+  timed.seconds = timeCommand(argv, lqmRoot);
+  unsetenv("LD_PRELOAD");
+  unsetenv("BENCH_SYNC_REPORT");
+  std::ifstream in(report);
+  if (!(in >> timed.syncs >> timed.syncSeconds)) {
+    std::fprintf(stderr, "no sync report from %s\n", argv[0].c_str());
+    std::exit(1);
+  }
+  return timed;
+}
+
 bool countSyscalls(const std::vector<std::string>& argv, const std::string& lqmRoot,
                    SyscallCounts* counts) {
   const std::string strace = "/usr/bin/strace";

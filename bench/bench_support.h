@@ -10,6 +10,17 @@
 // command fails.
 double timeCommand(const std::vector<std::string>& argv, const std::string& lqmRoot);
 
+// A command's wall time, and its syncs (fdatasync and fsync) with the time
+// spent in them, timed inside the command's own process by `syncTimer`, a
+// library preloaded into it.
+struct TimedSyncs {
+  double seconds = 0;
+  long syncs = 0;
+  double syncSeconds = 0;
+};
+TimedSyncs timeCommandAndSyncs(const std::vector<std::string>& argv, const std::string& lqmRoot,
+                               const std::string& syncTimer);
+
 // System calls of a command and of every process it starts, counted by
 // strace in a run of its own (tracing slows it down: never timed).
 struct SyscallCounts {

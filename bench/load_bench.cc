@@ -7,8 +7,8 @@
 //   - the system calls of both loads of 1,000 channels, per channel: syncs
 //     (each a durable commit) and writes of output;
 //   - the time per channel of both loads beside the cost of one durable
-//     commit (a small write + fsync on the same file system, measured in the
-//     same run), and their ratio.
+//     commit: the mean latency of the load's own syncs, timed inside it.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -47,17 +47,17 @@ class LoadSetup {
 };
 
 struct LoadTimes {
-  double first = 0;
-  double reload = 0;
+  TimedSyncs first;
+  TimedSyncs reload;
 };
 
-// Seconds of a first load of `channels` channels and of a second load into
-// the queues that the first one created.
+// A first load of `channels` channels and a second load into the queues
+// that the first one created, each with its syncs timed.
 LoadTimes timeLoads(int channels) {
   LoadSetup setup(channels);
   LoadTimes times;
-  times.first = timeCommand(setup.load(), setup.root());
-  times.reload = timeCommand(setup.load(), setup.root());
+  times.first = timeCommandAndSyncs(setup.load(), setup.root(), SYNC_TIMER);
+  times.reload = timeCommandAndSyncs(setup.load(), setup.root(), SYNC_TIMER);
   return times;
 }
 
@@ -91,47 +91,59 @@ int main() {
   timeCommand({DAZU_BIN, "?"}, usageSetup.root());
   for (int i = 0; i < kPairs; ++i) {
     const LoadTimes single = timeLoads(1);
-    firstSingle.push_back(single.first);
-    reloadSingle.push_back(single.reload);
+    firstSingle.push_back(single.first.seconds);
+    reloadSingle.push_back(single.reload.seconds);
     usage.push_back(timeCommand({DAZU_BIN, "?"}, usageSetup.root()));
-    pairRatios.push_back(single.reload / usage.back());
+    pairRatios.push_back(single.reload.seconds / usage.back());
   }
-  const double fixedFirst = median(firstSingle);
-  const double fixedReload = median(reloadSingle);
   std::printf(
       "one channel, first load: %.2f ms, reload: %.2f ms, usage text: %.2f ms"
       " (medians of %d)\n",
-      fixedFirst * 1e3, fixedReload * 1e3, median(usage) * 1e3, kPairs);
+      median(firstSingle) * 1e3, median(reloadSingle) * 1e3, median(usage) * 1e3, kPairs);
   std::printf("one-channel reload / usage text, median of the pairs: %.2f\n\n", median(pairRatios));
 
   printSyscalls(1000);
 
-  std::printf("\n%8s %9s %9s %11s %10s %10s %10s %10s\n", "channels", "first (s)", "reload (s)",
-              "fsync (ms)", "first/ch", "reload/ch", "first", "reload");
-  std::printf("%8s %9s %9s %11s %10s %10s %10s %10s\n", "", "", "", "", "(ms)", "(ms)", "/ fsync",
-              "/ fsync");
-  // This machine's disk is noisy: each size is loaded three times, with the
-  // fsync latency measured after each load, and the medians are shown.
+  std::printf("\n%8s %6s %9s %9s %9s %10s %11s %9s\n", "channels", "load", "seconds", "per chan.",
+              "syncs per", "sync (ms)", "probe (ms)", "per chan.");
+  std::printf("%8s %6s %9s %9s %9s %10s %11s %9s\n", "", "", "", "(ms)", "channel", "in load",
+              "after", "/ sync");
+  // Syncs cost what the whole host's disk traffic lets them, from one second
+  // to the next: each load is compared with the mean latency of its own
+  // syncs. The probe (a small write + fsync of a file beside it, right after
+  // the load) is shown for reference. Each size is loaded three times and the
+  // run with the median ratio is shown.
   constexpr int kRounds = 3;
   for (int channels : {100, 1000, 10000}) {
-    std::vector<double> firsts;
-    std::vector<double> reloads;
-    std::vector<double> fsyncs;
+    struct Row {
+      TimedSyncs load;
+      double probe;
+      double ratio;
+    };
+    std::vector<Row> firsts;
+    std::vector<Row> reloads;
     for (int round = 0; round < kRounds; ++round) {
       const LoadTimes times = timeLoads(channels);
-      firsts.push_back(times.first);
-      reloads.push_back(times.reload);
       ScratchDirectory probe;
-      fsyncs.push_back(fsyncLatency(probe.path(), 1000));
+      const double fsync = fsyncLatency(probe.path(), 200);
+      for (auto [rows, load] :
+           {std::pair{&firsts, times.first}, std::pair{&reloads, times.reload}}) {
+        const double sync = load.syncSeconds / load.syncs;
+        rows->push_back({load, fsync, load.seconds / channels / sync});
+      }
     }
-    const double fsync = median(fsyncs);
-    const double first = (median(firsts) - fixedFirst) / (channels - 1);
-    const double reload = (median(reloads) - fixedReload) / (channels - 1);
-    std::printf("%8d %9.2f %9.2f %11.3f %10.3f %10.3f %10.2f %10.2f\n", channels, median(firsts),
-                median(reloads), fsync * 1e3, first * 1e3, reload * 1e3, first / fsync,
-                reload / fsync);
+    for (auto [name, rows] : {std::pair{"first", &firsts}, std::pair{"reload", &reloads}}) {
+      std::sort(rows->begin(), rows->end(),
+                [](const Row& a, const Row& b) { return a.ratio < b.ratio; });
+      const Row& row = (*rows)[rows->size() / 2];
+      std::printf("%8d %6s %9.2f %9.3f %9.3f %10.3f %11.3f %9.2f\n", channels, name,
+                  row.load.seconds, row.load.seconds / channels * 1e3,
+                  double(row.load.syncs) / channels, row.load.syncSeconds / row.load.syncs * 1e3,
+                  row.probe * 1e3, row.ratio);
+    }
   }
   std::printf(
-      "per channel (/ch): (load - one-channel load) / (channels - 1)\n"
-      "/ fsync: per channel / the latency of one small write + fsync\n");
+      "per chan.: the load's wall time / channels\n"
+      "sync in load: the mean time of the load's own fdatasync and fsync calls\n"
+      "per chan. / sync: the cost of a channel in durable commits of the same run\n");
 }
