@@ -48,10 +48,13 @@ int main() {
                std::to_string(kOtherMessages)},
               historyRoot);
   timeCommand({LQM_BIN, "clear", "DEEP"}, historyRoot);
-  timeCommand({LQM_BIN, "define", "KELDRIN.SMALL"}, historyRoot);
-  timeCommand({LQM_BIN, "put", "KELDRIN.SMALL", "--correl-id", "BSMALL", "--data", bootstrap},
+  const StateQueueIdentity smallIdentity = stateQueueIdentity("SMALL");
+  timeCommand({LQM_BIN, "define", smallIdentity.queueName}, historyRoot);
+  timeCommand({LQM_BIN, "put", smallIdentity.queueName, "--correl-id",
+               smallIdentity.bootstrapCorrelId, "--data", bootstrap},
               historyRoot);
-  timeCommand({LQM_BIN, "put", "KELDRIN.SMALL", "--correl-id", "VSMALL", "--data", volatileText},
+  timeCommand({LQM_BIN, "put", smallIdentity.queueName, "--correl-id",
+               smallIdentity.volatileCorrelId, "--data", volatileText},
               historyRoot);
 
   // One untimed run each, so that neither pays for a cold page cache.
