@@ -419,6 +419,7 @@ Status Connection::maxMessageLength(const OpenQueue& queue, int32_t* length) {
 Status Connection::setInhibited(const OpenQueue& queue, std::optional<bool> getInhibited,
                                 std::optional<bool> putInhibited) {
   DeferredStops stops;
+  if (Status s = reachable(); !s.ok()) return s;
   return transact(/*durable=*/true, [&]() -> Status {
     QueueDefinition definition;
     if (Status s = findOpened(queue, &definition); !s.ok()) return s;

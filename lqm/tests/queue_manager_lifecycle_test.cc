@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -167,6 +168,8 @@ TEST_F(QueueManagerLifecycleTest, AConnectionToADeletedQueueManagerIsBroken) {
   Message message;
   GetMessageOptions gmo;
   EXPECT_FALSE(session.queue.get(message, gmo));
+  EXPECT_EQ(session.queue.reasonCode(), MQRC_CONNECTION_BROKEN);
+  EXPECT_FALSE(session.queue.setInhibited(true, std::nullopt));
   EXPECT_EQ(session.queue.reasonCode(), MQRC_CONNECTION_BROKEN);
   EXPECT_FALSE(session.manager.commit());
   EXPECT_EQ(session.manager.reasonCode(), MQRC_CONNECTION_BROKEN);
