@@ -1,6 +1,7 @@
 #include "channel_status.h"
 
 #include "mqi/mqi.h"
+#include "state/state_data_codes.h"
 #include "state/state_data_text.h"
 #include "state_data_fields.h"
 
@@ -58,4 +59,17 @@ ChannelStatus judgeChannelState(ChannelState state, const std::optional<std::str
     if (!status.drift.empty()) status.findings.push_back("drifted");
   }
   return status;
+}
+
+ConnectionState connectionState(const ChannelStatus& status) {
+  if (!status.volatileData) return ConnectionState::kUnknown;
+  const KeldrinStateData& v = *status.volatileData;
+  if (v.getEventState() == kEventStateMax || v.getExistingConnections() >= v.getMaxConnections()) {
+    return ConnectionState::kMax;
+  }
+  if (v.getEventState() == kEventStateWarn ||
+      (v.getWarnThreshold() > 0 && v.getExistingConnections() >= v.getWarnThreshold())) {
+    return ConnectionState::kWarn;
+  }
+  return ConnectionState::kOk;
 }

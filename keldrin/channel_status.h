@@ -32,9 +32,16 @@ struct ChannelStatus {
   std::vector<FieldDrift> drift;
   // Any of "missing" (no queue, or no Bootstrap message), "unreadable" (the
   // queue cannot be browsed), "duplicated", "broken" (a message that does
-  // not read), "drifted"; none when all is well.
+  // not read), "drifted", and those that status adds; none when all is well.
   std::vector<std::string> findings;
 };
+
+// How near a channel is to its maximum, by its Volatile message: at the
+// maximum when the exit says so or its connections reach it, at the warning
+// level likewise.
+enum class ConnectionState { kUnknown, kOk, kWarn, kMax };
+
+ConnectionState connectionState(const ChannelStatus& status);
 
 // `expected` is the Bootstrap message a load of the parameter file would put,
 // when the channel comes from one.

@@ -1,7 +1,5 @@
 #include "export_command.h"
 
-#include <time.h>
-
 #include <iostream>
 
 #include "base/print_line.h"
@@ -11,17 +9,9 @@
 #include "exit_status.h"
 #include "mq/reason_text.h"
 #include "mqi/mqi.h"
+#include "utc_time.h"
 
 namespace {
-
-std::string utcNow() {
-  const time_t now = time(nullptr);
-  struct tm utc;
-  gmtime_r(&now, &utc);
-  char text[32];
-  strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
-}
 
 // The channel's definition lines, or why there are none.
 ChannelExport exportState(const ChannelState& state, const std::string& queueManagerName) {
@@ -48,15 +38,23 @@ int runExport(const ExportOptions& options) {
   QueueManagerConnection connection;
   connection.connectQueueManager(options.queueManager);
   const std::string queueManagerName = connection.queueManagerName();
-  std::vector<SelectedChannel> channels = namedChannels(options.channels);
+  std::vector<SelectedChannel> channels;
   if (!options.parameterFile.empty()) {
-    auto selected = channelsOfParameterFile(options.parameterFile, queueManagerName);
-    if (!selected) return kExitFindings;
-    channels = std::move(*selected);
+    ChannelSelection selection = channelsOfParameterFile(options.parameterFile, queueManagerName);
+    if (selection.fileUnreadable) return kExitUnreadable;
+    if (selection.fileErrors) return kExitFindings;
+    channels = std::move(selection.channels);
+  } else if (options.all) {
+    channels = allChannels(connection, options.wait);
+  } else {
+    channels = namedChannels(options.channels);
   }
 
-  printLine("# keldrin export of queue manager " + queueManagerName + " at " + utcNow());
+  if (options.header) {
+    printLine("# keldrin export of queue manager " + queueManagerName + " at " + utcNow());
+  }
   bool findings = false;
+  bool first = !options.header;
   for (const SelectedChannel& selected : channels) {
     const ChannelExport exported =
         exportState(browseChannelState(connection, selected.channel), queueManagerName);
@@ -65,7 +63,8 @@ int runExport(const ExportOptions& options) {
       findings = true;
       continue;
     }
-    printLine("");
+    if (!first) printLine("");
+    first = false;
     for (const std::string& line : exported.lines) printLine(line);
   }
   connection.disconnectQueueManager();

@@ -31,27 +31,34 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
          equalIgnoringAsciiCase(text.substr(0, prefix.size()), prefix);
 }
 
-// A few slips in a long name, or a shortened name of five or more letters.
-bool isClose(std::string_view name, std::string_view known, size_t distance) {
+// A few slips in a long name, or a shortened name.
+bool isClose(std::string_view name, std::string_view known, size_t distance,
+             size_t shortestPrefix) {
   if (distance <= std::min<size_t>(2, name.size() / 3)) return true;
-  return name.size() >= 5 && startsWithIgnoringCase(known, name);
+  return name.size() >= shortestPrefix && startsWithIgnoringCase(known, name);
 }
 
 }  // namespace
+
+std::optional<std::string> closestName(std::string_view name,
+                                       const std::vector<std::string_view>& known,
+                                       size_t shortestPrefix) {
+  std::optional<std::string> best;
+  size_t bestDistance = 0;
+  for (std::string_view candidate : known) {
+    const size_t distance = editDistance(name, candidate);
+    if (!isClose(name, candidate, distance, shortestPrefix)) continue;
+    if (!best || distance < bestDistance) {
+      best = std::string(candidate);
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
 
 std::optional<std::string> closestParameterName(std::string_view name) {
   std::vector<std::string_view> candidates(kChannelParameterNames.begin(),
                                            kChannelParameterNames.end());
   candidates.push_back(kChannelParametersKeyword);
-  std::optional<std::string> best;
-  size_t bestDistance = 0;
-  for (std::string_view known : candidates) {
-    const size_t distance = editDistance(name, known);
-    if (!isClose(name, known, distance)) continue;
-    if (!best || distance < bestDistance) {
-      best = std::string(known);
-      bestDistance = distance;
-    }
-  }
-  return best;
+  return closestName(name, candidates, 5);
 }

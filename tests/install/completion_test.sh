@@ -14,6 +14,7 @@ lqm create QM.TWO
 lqm define KELDRIN.MODEL.QUEUE --model
 lqm define KELDRIN.PAY.SVRCONN
 lqm define KELDRIN.ADMIN.SVRCONN
+lqm define KELDRIN.EVENT.QUEUE
 lqm define OTHER.QUEUE
 lqm -m QM.TWO define TWO.QUEUE
 mkdir "$scratch/files"
@@ -53,31 +54,36 @@ dazudezuviv -d -qm |QM.ONE QM.TWO
 dazudezuviv -d -sc |ADMIN.SVRCONN PAY.SVRCONN
 dazudezuviv -d -SC P|PAY.SVRCONN
 dazudezuviv -d -qm QM.TWO -q |TWO.QUEUE
-dazudezuviv -d -q K|KELDRIN.ADMIN.SVRCONN KELDRIN.PAY.SVRCONN
+dazudezuviv -d -q K|KELDRIN.ADMIN.SVRCONN KELDRIN.EVENT.QUEUE KELDRIN.PAY.SVRCONN
 lqm |alter browse clear create define delete hold list put queues remove start stop
 lqm -|--help --queue-manager --version -h -m
 lqm -m |QM.ONE QM.TWO
 lqm st|start stop
 lqm delete |QM.ONE QM.TWO
 lqm create --|--default --help --queue-manager
-lqm browse |KELDRIN.ADMIN.SVRCONN KELDRIN.PAY.SVRCONN OTHER.QUEUE
+lqm browse |KELDRIN.ADMIN.SVRCONN KELDRIN.EVENT.QUEUE KELDRIN.PAY.SVRCONN OTHER.QUEUE
 lqm -m QM.TWO browse |TWO.QUEUE
 lqm browse --queue-manager QM.TWO |TWO.QUEUE
-lqm alter K|KELDRIN.ADMIN.SVRCONN KELDRIN.MODEL.QUEUE KELDRIN.PAY.SVRCONN
+lqm alter K|KELDRIN.ADMIN.SVRCONN KELDRIN.EVENT.QUEUE KELDRIN.MODEL.QUEUE KELDRIN.PAY.SVRCONN
 lqm browse OTHER.QUEUE |
 lqm put OTHER.QUEUE --data-|--data-file
 lqm put OTHER.QUEUE --data-file o|other.txt
 lqm put OTHER.QUEUE --data |
 lqm hold OTHER.QUEUE --|--help --queue-manager --seconds
-keldrin |--help --version -h check export status
+keldrin |--help --version -h apply check export help plan status
 keldrin check -|--help --strict -h
 keldrin check --strict ch|channels.txt chosen.txt
 keldrin status |ADMIN.SVRCONN PAY.SVRCONN
-keldrin status --|--help --json --parameter-file --queue-manager
+keldrin status --|--all --fail-on --help --json --no-headers --parameter-file --problems --queue-manager --wait --wide
+keldrin status --fail-on |max warn
 keldrin export -m QM.TWO |
-keldrin export -m |QM.ONE QM.TWO
+keldrin export -qm |QM.ONE QM.TWO
 keldrin status -pf ch|channels.txt chosen.txt
-keldrin export --parameter-file channels.txt -|--help --parameter-file --queue-manager -h -m -pf
+keldrin export --parameter-file channels.txt -|--all --header --help --parameter-file --queue-manager --wait -h -m -pf -qm
+keldrin plan -|--help --json --parameter-file --queue-manager --wait -h -m -pf -qm
+keldrin apply --|--all --help --keep-going --parameter-file --queue-manager --wait
+keldrin apply -pf ch|channels.txt chosen.txt
+keldrin help |apply check export plan status
 CASES
 
 # Without lqm's library the queue managers are another installation's.

@@ -54,7 +54,8 @@ if [ -n "${KELDRIN_BIN:-}" ]; then
   help=$("$KELDRIN_BIN" --help)
   commands=$(sed -n '/^Subcommands:/,$s/^  \([a-z][a-z-]*\) .*/\1/p' <<<"$help")
   [ -n "$commands" ] || fail "no commands found in keldrin --help:"$'\n'"$help"
-  for entry in $commands --strict 0 1 2; do
+  for entry in $commands --strict --all --fail-on --problems --wide --no-headers --header \
+    --wait --keep-going --json -m -pf LQM_ROOT DAZU_MQI_LIBRARY 0 1 2 3; do
     has_entry "$text" "$entry" || fail "keldrin.1 has no entry for $entry"
   done
 fi

@@ -80,6 +80,8 @@ TEST_F(StatusJsonTest, ShowsEachChannelsMessagesAndFindings) {
   EXPECT_EQ(channels["BYTES.SVRCONN"]["findings"], json::array());
 
   const json& pay = channels["PAY.SVRCONN"];
+  EXPECT_EQ(pay["queueManager"], "QM1");
+  EXPECT_EQ(pay["readAt"].get<std::string>().size(), std::string("2026-12-13T07:30:00Z").size());
   EXPECT_EQ(pay["queue"], "KELDRIN.PAY.SVRCONN");
   EXPECT_EQ(pay["queueExists"], true);
   EXPECT_EQ(pay["bootstrapCount"], 1);
@@ -126,13 +128,16 @@ TEST_F(StatusJsonTest, DriftNamesEveryDifferingFieldWithBothValues) {
         "ChannelParameters: ServerConnChannel PAY.SVRCONN MaxConnections 60 EventFlag yes\n"
         "   WarnThreshold 40 TraceLevel debug\n");
   auto changed = status("-pf changed.txt", 1);
-  ASSERT_EQ(changed.size(), 1u);
+  ASSERT_EQ(changed.size(), 3u);
   const json& pay = changed["PAY.SVRCONN"];
   EXPECT_EQ(pay["drift"], json::parse(R"([
-      {"field": "MaxConnections", "queue": "50", "file": "60"},
-      {"field": "EventFlag", "queue": "3", "file": "1"},
+      {"field": "MaxConnections", "queue": 50, "file": 60},
+      {"field": "EventFlag", "queue": 3, "file": 1},
       {"field": "EventQueue", "queue": "KELDRIN.EVENT.QUEUE", "file": ""}])"));
   EXPECT_EQ(pay["findings"], json::array({"drifted"}));
+  // Loaded, but no longer in the file.
+  EXPECT_EQ(changed["ADMIN.SVRCONN"]["findings"], json::array({"not-in-file"}));
+  EXPECT_EQ(changed["ADMIN.SVRCONN"]["comparedWithFile"], false);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 # keldrin export writes each channel's Bootstrap settings back as a parameter
 # file, with only what differs from the defaults; loaded into a fresh queue
-# manager it puts the same Bootstrap messages, byte for byte. The first line
-# carries the time, so it is shown masked.
+# manager it puts the same Bootstrap messages, byte for byte. With --header a
+# first line carries the time, so it is shown masked.
 $ lqm create QM1 --default
 $ lqm define KELDRIN.MODEL.QUEUE --model
 file channels.txt
@@ -26,7 +26,7 @@ end
 queue KELDRIN.REPORT.SVRCONN
 BREPORT.SVRCONN|B,200,0,20,0,1,0,0,0,1,,report channel.log,,
 end
-> keldrin export -pf channels.txt > exported.txt; status=$?; sed '1s/ at .*/ at TIME/' exported.txt; exit $status
+> keldrin export --header -pf channels.txt > exported.txt; status=$?; sed '1s/ at .*/ at TIME/' exported.txt; exit $status
 # keldrin export of queue manager QM1 at TIME
 
 ChannelParameters:
@@ -91,14 +91,12 @@ $ lqm put KELDRIN.COUNTED.SVRCONN --correl-id BCOUNTED.SVRCONN --data 'B,5,3,20,
 $ lqm define KELDRIN.TAB.SVRCONN
 $ printf 'B,5,0,20,0,1,0,0,0,0,c:,a\tb,,' > tab.txt
 $ lqm put KELDRIN.TAB.SVRCONN --correl-id BTAB.SVRCONN --data-file tab.txt
-> keldrin export ADMIN.SVRCONN EMPTY.SVRCONN NOPE.SVRCONN COUNTED.SVRCONN TAB.SVRCONN REPORT.SVRCONN 2>&1 > exported.txt; status=$?; sed '1s/ at .*/ at TIME/' exported.txt; exit $status
+> keldrin export ADMIN.SVRCONN EMPTY.SVRCONN NOPE.SVRCONN COUNTED.SVRCONN TAB.SVRCONN REPORT.SVRCONN 2>&1
 keldrin: ADMIN.SVRCONN: 2 Bootstrap messages; which one a load put is not known
 keldrin: EMPTY.SVRCONN: no Bootstrap message
 keldrin: NOPE.SVRCONN: state queue KELDRIN.NOPE.SVRCONN does not exist
 keldrin: COUNTED.SVRCONN: no load puts this Bootstrap message: ExistingConnections 3 (a load puts 0) EventState 16 (a load puts 0)
 keldrin: TAB.SVRCONN: no parameter file can give LogFileName the value a	b
-# keldrin export of queue manager QM1 at TIME
-
 ChannelParameters:
    ServerConnChannel  REPORT.SVRCONN
    MaxConnections     200
@@ -107,3 +105,44 @@ ChannelParameters:
    LogFileName        "report channel.log"
 exit 1
 absent KELDRIN.NOPE.SVRCONN
+
+# --all: every channel the queue manager holds, by name, without a header, so
+# that a backup kept in git changes only when a channel does.
+$ lqm remove KELDRIN.EMPTY.SVRCONN
+$ lqm remove KELDRIN.COUNTED.SVRCONN
+$ lqm remove KELDRIN.TAB.SVRCONN
+$ lqm clear KELDRIN.ADMIN.SVRCONN
+$ lqm define KELDRIN.EVENT.QUEUE
+$ dazudezuviv -l -pf channels.txt
+$ keldrin export --all > backup.txt
+$ dazudezuviv -l -pf channels.txt
+> keldrin export --all | diff backup.txt - && cat backup.txt
+ChannelParameters:
+   ServerConnChannel  ADMIN.SVRCONN
+   MaxConnections     5
+   EventFlag          yes
+   WarnThreshold      4
+
+ChannelParameters:
+   ServerConnChannel  PAY.SVRCONN
+   MaxConnections     50
+   MaxInUseAttempts   10
+   PcfCheckRatio      -5
+   TraceLevel         debug
+   EventFlag          mq
+   EventQueue         PAY.EVENTS
+   WarnThreshold      40
+   LogFileDirectory   /var/log/keldrin
+
+ChannelParameters:
+   ServerConnChannel  REPORT.SVRCONN
+   MaxConnections     200
+   TraceLevel         info
+   LogFileDirectory   ""
+   LogFileName        "report channel.log"
+exit 0
+
+# A queue manager that cannot be read is exit status 3.
+> keldrin export -m NOSUCH.QM --all 2>&1
+keldrin: MQConnect to NOSUCH.QM failed with reason MQRC_Q_MGR_NAME_ERROR
+exit 3
