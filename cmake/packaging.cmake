@@ -108,12 +108,15 @@ endforeach()
 
 configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${PROJECT_BINARY_DIR}/changelog @ONLY)
 dazu_compress(${PROJECT_BINARY_DIR}/changelog changelog)
+# The user's guide; the developer's README stays in the source tree.
 install(FILES
-  ${PROJECT_SOURCE_DIR}/README.md
+  ${PROJECT_SOURCE_DIR}/packaging/README.md
   ${PROJECT_SOURCE_DIR}/packaging/copyright
   ${dazu_compressed}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/examples/channels.txt
+install(FILES
+  ${PROJECT_SOURCE_DIR}/examples/channels.txt
+  ${PROJECT_SOURCE_DIR}/examples/new-channels.txt
   DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
   DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides

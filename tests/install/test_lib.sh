@@ -114,13 +114,21 @@ check_load_and_display() {
   )
 }
 
-# The documentation directory $1 holds the README, the example parameter
-# file, the changelog and the copyright file.
+# The documentation directory $1 holds the user's guide (not the developer's
+# README), the example parameter files it names, the changelog and the
+# copyright file.
 check_docs() {
-  local dir=$1
-  cmp -s "$dir/README.md" "$DAZU_SOURCE_DIR/README.md" || fail "$dir/README.md is not the README"
-  cmp -s "$dir/examples/channels.txt" "$DAZU_SOURCE_DIR/examples/channels.txt" ||
-    fail "$dir/examples/channels.txt is not the example file"
+  local dir=$1 example
+  cmp -s "$dir/README.md" "$DAZU_SOURCE_DIR/packaging/README.md" ||
+    fail "$dir/README.md is not the user's guide"
+  for example in channels.txt new-channels.txt; do
+    cmp -s "$dir/examples/$example" "$DAZU_SOURCE_DIR/examples/$example" ||
+      fail "$dir/examples/$example is not the example file"
+    grep -q "examples/$example" "$dir/README.md" || fail "the user's guide does not name $example"
+  done
+  if grep -Eq 'scripts/|build/' "$dir/README.md"; then
+    fail "the user's guide names the source tree"
+  fi
   gzip -dc "$dir/changelog.gz" | grep -q "^dazudezuviv ($DAZU_VERSION) " ||
     fail "$dir/changelog.gz has no entry for $DAZU_VERSION"
   grep -qx "License: Apache-2.0" "$dir/copyright" || fail "$dir/copyright names no licence"
