@@ -110,6 +110,7 @@ std::string parameterLines(const std::string& channel, const KeldrinStateData& r
 ChannelExport exportChannel(const std::string& channel, const std::string& bootstrapText,
                             const std::string& queueManagerName) {
   ChannelExport result;
+  result.channel = channel;
   KeldrinStateData record;
   std::string error;
   if (parseStateDataWithoutTrace(record, bootstrapText.data(), bootstrapText.size(), error) != 0) {

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+// Like keldrin's other results for one channel: the channel first, then what
+// was found, then `problem`, empty when there is none.
 struct ChannelExport {
+  std::string channel;
   // The definition's lines, the keyword first; empty when the message
   // cannot be reproduced, and `problem` says why.
   std::vector<std::string> lines;

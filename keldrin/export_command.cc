@@ -16,6 +16,7 @@ namespace {
 // The channel's definition lines, or why there are none.
 ChannelExport exportState(const ChannelState& state, const std::string& queueManagerName) {
   ChannelExport result;
+  result.channel = state.channel;
   if (state.reason == MQRC_UNKNOWN_OBJECT_NAME) {
     result.problem = "state queue " + state.queue + " does not exist";
   } else if (state.reason != 0) {
@@ -59,7 +60,7 @@ int runExport(const ExportOptions& options) {
     const ChannelExport exported =
         exportState(browseChannelState(connection, selected.channel), queueManagerName);
     if (exported.lines.empty()) {
-      std::cerr << "keldrin: " << selected.channel << ": " << exported.problem << "\n";
+      std::cerr << "keldrin: " << exported.channel << ": " << exported.problem << "\n";
       findings = true;
       continue;
     }

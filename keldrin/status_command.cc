@@ -192,12 +192,12 @@ std::string summary(const std::vector<StatusRow>& rows) {
   for (const StatusRow& row : rows) ok += row.status.findings.empty() ? 1 : 0;
   std::string text = std::to_string(rows.size()) +
                      (rows.size() == 1 ? " channel: " : " channels: ") + std::to_string(ok) + " ok";
-  for (const std::string finding : kFindingOrder) {
+  for (const std::string_view finding : kFindingOrder) {
     size_t count = 0;
     for (const StatusRow& row : rows) {
       for (const std::string& found : row.status.findings) count += found == finding ? 1 : 0;
     }
-    if (count > 0) text += ", " + std::to_string(count) + " " + finding;
+    if (count > 0) text += ", " + std::to_string(count) + " " + std::string(finding);
   }
   return text;
 }
