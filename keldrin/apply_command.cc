@@ -86,6 +86,9 @@ int runApply(const ApplyOptions& options) {
                          options.plan.parameterFile + ":" + std::to_string(plan.definition->line) +
                              ": " + failure));
     }
+    // Each channel's line as soon as it is done: a long apply shows how far
+    // it has come.
+    flushOutput();
   }
   if (notTried > 0) {
     printLine("stopped at the first failure: " + std::to_string(notTried) +
