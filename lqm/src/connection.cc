@@ -379,8 +379,9 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
     }
     if (!fits(*found) && !acceptTruncated) return Status::Ok();  // left where it is
     taken = true;
-    return syncpoint ? store_.takeMessage(found->sequence, taker)
-                     : store_.deleteMessage(found->sequence);
+    if (!syncpoint) return store_.deleteMessage(found->sequence);
+    marked_ = true;
+    return store_.takeMessage(found->sequence, taker);
   };
   // A taken mark need not be synced: a crash backs the unit of work out anyway.
   Status got = transact(!syncpoint, take);
@@ -480,7 +481,9 @@ Status Connection::put(OpenQueue& queue, Message& message, const PutMessageOptio
   // backs its unit of work out anyway.
   auto work = [&]() -> Status {
     if (Status s = check(); !s.ok()) return s;
-    return syncpoint ? store_.reserve(putter, queue.queue) : storePut(queue.queue, stored);
+    if (!syncpoint) return storePut(queue.queue, stored);
+    marked_ = true;
+    return store_.reserve(putter, queue.queue);
   };
   Status put = transact(!syncpoint, work);
   if (put.reason() == MQRC_Q_FULL) {
@@ -509,7 +512,7 @@ Status Connection::commit() {
     backout();
     return s;
   }
-  if (pendingPuts_.empty() && !owner_) return Status::Ok();
+  if (pendingPuts_.empty() && !marked_) return Status::Ok();
   Status committed = transact(/*durable=*/true, [&]() -> Status {
     if (owner_) {
       if (Status s = store_.deleteTaken(owner_.id()); !s.ok()) return s;
@@ -541,6 +544,7 @@ Status Connection::commit() {
 void Connection::endUnitOfWork() {
   pendingPuts_.clear();
   taken_ = 0;
+  marked_ = false;
 }
 
 Status Connection::checkRoomInUnitOfWork() const {
@@ -556,9 +560,12 @@ Status Connection::checkRoomInUnitOfWork() const {
 
 Status Connection::backout() {
   DeferredStops stops;
+  bool marked = marked_;
   endUnitOfWork();
   if (Status s = reachable(); !s.ok()) return s;
-  if (!owner_) return Status::Ok();
+  // Nothing written, nothing to give back: no write, and so no wait for
+  // another process's (a put that has just given up on a busy queue manager).
+  if (!owner_ || !marked) return Status::Ok();
   int64_t id = owner_.id();
   Status released = transact(/*durable=*/false, [&] { return store_.releaseTaken(id); });
   if (!released.ok()) return abandonUnitOfWork(released);

@@ -146,6 +146,9 @@ class Connection {
   std::vector<PendingPut> pendingPuts_;
   // Messages that the unit of work has gotten.
   int64_t taken_ = 0;
+  // The unit of work has begun a write of marks or places under its owner
+  // id (perhaps not committed): only then do commit and backout write.
+  bool marked_ = false;
   std::vector<std::shared_ptr<OpenQueue>> openQueues_;
 };
 

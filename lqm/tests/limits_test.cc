@@ -101,6 +101,11 @@ TEST_F(LimitsTest, AWriterGivesUpOnAStoppedWriteAndNamesItsProcess) {
   EXPECT_NE(session.queue.errorText().find(holder), std::string::npos) << session.queue.errorText();
   EXPECT_NE(session.queue.errorText().find("stopped"), std::string::npos)
       << session.queue.errorText();
+  // A unit of work that could write nothing backs out without a write.
+  Session idle;
+  ASSERT_TRUE(idle.open("Q", MQOO_OUTPUT));
+  EXPECT_EQ(put(idle.queue, "C", "none", MQPMO_SYNCPOINT), MQRC_RESOURCE_PROBLEM);
+  EXPECT_TRUE(idle.manager.backout()) << idle.manager.errorText();
   EXPECT_FALSE(session.manager.commit());
   EXPECT_EQ(session.manager.reasonCode(), MQRC_RESOURCE_PROBLEM);
   EXPECT_NE(session.manager.errorText().find("backed out"), std::string::npos)
