@@ -26,9 +26,9 @@
 #include "bench_support.h"
 #include "lqm/message.h"
 #include "lqm/message_options.h"
-#include "lqm/mq_constants.h"
 #include "lqm/queue.h"
 #include "lqm/queue_manager.h"
+#include "mqi/mqi.h"
 
 namespace {
 
@@ -113,9 +113,9 @@ void open(lqm::Queue& queue, lqm::QueueManager& manager, const char* name, int32
 
 void put(lqm::Queue& queue, const std::string& correl, int32_t options) {
   lqm::Message message;
-  message.setFormat(lqm::MQFMT_STRING);
+  message.setFormat(MQFMT_STRING);
   message.setCorrelationId(correlId(correl));
-  message.setPersistence(lqm::MQPER_PERSISTENT);
+  message.setPersistence(MQPER_PERSISTENT);
   std::string data = "B,CHANNEL,state data of about this size,0,0,0,0,0,0,0,0,0,0";
   message.setData(data.data(), data.size());
   lqm::PutMessageOptions pmo;
@@ -126,10 +126,10 @@ void put(lqm::Queue& queue, const std::string& correl, int32_t options) {
 // Seconds per persistent put + commit.
 double putCommitLatency(lqm::QueueManager& manager) {
   lqm::Queue queue;
-  open(queue, manager, "DURABLE", lqm::MQOO_OUTPUT);
+  open(queue, manager, "DURABLE", MQOO_OUTPUT);
   Clock::time_point start = Clock::now();
   for (int i = 0; i < kDurableRounds; ++i) {
-    put(queue, "BCHANNEL", lqm::MQPMO_SYNCPOINT);
+    put(queue, "BCHANNEL", MQPMO_SYNCPOINT);
     if (!manager.commit()) die("commit", manager.reasonCode());
   }
   return secondsSince(start) / kDurableRounds;
@@ -139,15 +139,15 @@ double putCommitLatency(lqm::QueueManager& manager) {
 // display does: BROWSE_FIRST on the B id, then BROWSE_NEXT on the V id.
 double browseLatency(lqm::QueueManager& manager, const char* name) {
   lqm::Queue queue;
-  open(queue, manager, name, lqm::MQOO_BROWSE);
+  open(queue, manager, name, MQOO_BROWSE);
   lqm::Message message;
   Clock::time_point start = Clock::now();
   for (int i = 0; i < kBrowseRounds; ++i) {
-    for (auto [correl, options] : {std::pair{"BCHANNEL", lqm::MQGMO_BROWSE_FIRST},
-                                   std::pair{"VCHANNEL", lqm::MQGMO_BROWSE_NEXT}}) {
+    for (auto [correl, options] :
+         {std::pair{"BCHANNEL", MQGMO_BROWSE_FIRST}, std::pair{"VCHANNEL", MQGMO_BROWSE_NEXT}}) {
       lqm::GetMessageOptions gmo;
       gmo.options = options;
-      gmo.matchOptions = lqm::MQMO_MATCH_CORREL_ID;
+      gmo.matchOptions = MQMO_MATCH_CORREL_ID;
       message.setCorrelationId(correlId(correl));
       if (!queue.get(message, gmo)) die(std::string("browse ") + name, queue.reasonCode());
     }
@@ -167,9 +167,9 @@ void clearFigures(lqm::QueueManager& manager) {
     lqmCommand("define " + name + " --max-depth 999999999");
     {
       lqm::Queue fill;
-      open(fill, manager, name.c_str(), lqm::MQOO_OUTPUT);
+      open(fill, manager, name.c_str(), MQOO_OUTPUT);
       for (int i = 0; i < messages; ++i) {
-        put(fill, "BCHANNEL", lqm::MQPMO_SYNCPOINT);
+        put(fill, "BCHANNEL", MQPMO_SYNCPOINT);
         if (i % 10000 == 9999 && !manager.commit()) die("commit", manager.reasonCode());
       }
       if (!manager.commit()) die("commit", manager.reasonCode());
@@ -178,11 +178,11 @@ void clearFigures(lqm::QueueManager& manager) {
     Clock::time_point start = Clock::now();
     {
       lqm::Queue queue;
-      open(queue, manager, name.c_str(), lqm::MQOO_INPUT_EXCLUSIVE);
+      open(queue, manager, name.c_str(), MQOO_INPUT_EXCLUSIVE);
       lqm::Message message;
       lqm::GetMessageOptions gmo;
-      gmo.options = lqm::MQGMO_SYNCPOINT;
-      gmo.matchOptions = lqm::MQMO_MATCH_CORREL_ID;
+      gmo.options = MQGMO_SYNCPOINT;
+      gmo.matchOptions = MQMO_MATCH_CORREL_ID;
       message.setCorrelationId(correlId("BCHANNEL"));
       while (queue.get(message, gmo)) {
         ++cleared;
@@ -192,7 +192,7 @@ void clearFigures(lqm::QueueManager& manager) {
         if (cleared % 1000 == 0 && secondsSince(start) > kClearBudgetSeconds) break;
         message.setCorrelationId(correlId("BCHANNEL"));
       }
-      if (queue.reasonCode() != lqm::MQRC_NO_MSG_AVAILABLE && cleared < messages) {
+      if (queue.reasonCode() != MQRC_NO_MSG_AVAILABLE && cleared < messages) {
         die("get", queue.reasonCode());
       }
       if (!manager.commit()) die("commit", manager.reasonCode());
@@ -206,21 +206,21 @@ void clearFigures(lqm::QueueManager& manager) {
 
 void fillQueues(lqm::QueueManager& manager) {
   lqm::Queue big;
-  open(big, manager, "BIG", lqm::MQOO_OUTPUT);
+  open(big, manager, "BIG", MQOO_OUTPUT);
   lqm::Queue small;
-  open(small, manager, "SMALL", lqm::MQOO_OUTPUT);
+  open(small, manager, "SMALL", MQOO_OUTPUT);
   // The channel's two messages sit in the middle of the others.
   for (int i = 0; i < kOtherMessages; ++i) {
     if (i == kOtherMessages / 2) {
       if (!manager.commit()) die("commit", manager.reasonCode());
-      put(big, "BCHANNEL", lqm::MQPMO_NONE);
-      put(big, "VCHANNEL", lqm::MQPMO_NONE);
+      put(big, "BCHANNEL", MQPMO_NONE);
+      put(big, "VCHANNEL", MQPMO_NONE);
     }
-    put(big, "OTHER" + std::to_string(i % 5000), lqm::MQPMO_SYNCPOINT);
+    put(big, "OTHER" + std::to_string(i % 5000), MQPMO_SYNCPOINT);
     if (i % 10000 == 9999 && !manager.commit()) die("commit", manager.reasonCode());
   }
-  put(small, "BCHANNEL", lqm::MQPMO_SYNCPOINT);
-  put(small, "VCHANNEL", lqm::MQPMO_SYNCPOINT);
+  put(small, "BCHANNEL", MQPMO_SYNCPOINT);
+  put(small, "VCHANNEL", MQPMO_SYNCPOINT);
   if (!manager.commit()) die("commit", manager.reasonCode());
 }
 

@@ -19,9 +19,6 @@
 #include "lqm/message_options.h"
 #include "lqm/queue.h"
 #include "lqm/queue_manager.h"
-
-// After lqm's headers: the interface header defines lqm's constant names as
-// macros of the same values.
 #include "mqi/mqi.h"
 
 namespace {

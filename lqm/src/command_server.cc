@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "lqm/mq_constants.h"
+#include "mqi/mqi.h"
 #include "name.h"
 #include "pcf.h"
 #include "queue_definition.h"
@@ -16,14 +16,14 @@ using pcf::Parameter;
 
 pcf::Message reply(int32_t command) {
   pcf::Message message;
-  message.type = pcf::MQCFT_RESPONSE;
+  message.type = MQCFT_RESPONSE;
   message.command = command;
   return message;
 }
 
 pcf::Message failure(int32_t command, int32_t reason) {
   pcf::Message message = reply(command);
-  message.compCode = pcf::MQCC_FAILED;
+  message.compCode = MQCC_FAILED;
   message.reason = reason;
   return message;
 }
@@ -31,13 +31,13 @@ pcf::Message failure(int32_t command, int32_t reason) {
 // What an inquiry asks for.
 struct Query {
   std::string name;  // a generic name ends in '*'
-  int32_t type = pcf::MQQT_ALL;
+  int32_t type = MQQT_ALL;
   std::vector<int32_t> attributes;  // none: all
 };
 
 bool knownQueueType(int32_t type) {
   // Local, model, alias, remote, cluster, all: lqm has the first two only.
-  for (int32_t known : {1, 2, 3, 6, 7, pcf::MQQT_ALL}) {
+  for (int32_t known : {1, 2, 3, 6, 7, MQQT_ALL}) {
     if (type == known) return true;
   }
   return false;
@@ -50,32 +50,32 @@ int32_t readQuery(const pcf::Message& request, Query* query) {
   bool haveAttributes = false;
   for (const Parameter& parameter : request.parameters) {
     switch (parameter.type) {
-      case pcf::MQCFT_STRING:
-        if (parameter.id != pcf::MQCA_Q_NAME) return pcf::MQRCCF_CFST_PARM_ID_ERROR;
-        if (haveName) return pcf::MQRCCF_CFST_DUPLICATE_PARM;
+      case MQCFT_STRING:
+        if (parameter.id != MQCA_Q_NAME) return MQRCCF_CFST_PARM_ID_ERROR;
+        if (haveName) return MQRCCF_CFST_DUPLICATE_PARM;
         haveName = true;
         query->name = parameter.strings.front();
         break;
-      case pcf::MQCFT_INTEGER:
-        if (parameter.id != pcf::MQIA_Q_TYPE) return pcf::MQRCCF_CFIN_PARM_ID_ERROR;
-        if (haveType) return pcf::MQRCCF_CFIN_DUPLICATE_PARM;
+      case MQCFT_INTEGER:
+        if (parameter.id != MQIA_Q_TYPE) return MQRCCF_CFIN_PARM_ID_ERROR;
+        if (haveType) return MQRCCF_CFIN_DUPLICATE_PARM;
         haveType = true;
         query->type = parameter.integers.front();
-        if (!knownQueueType(query->type)) return pcf::MQRCCF_Q_TYPE_ERROR;
+        if (!knownQueueType(query->type)) return MQRCCF_Q_TYPE_ERROR;
         break;
-      case pcf::MQCFT_INTEGER_LIST:
-        if (parameter.id != pcf::MQIACF_Q_ATTRS || request.command != pcf::MQCMD_INQUIRE_Q ||
+      case MQCFT_INTEGER_LIST:
+        if (parameter.id != MQIACF_Q_ATTRS || request.command != MQCMD_INQUIRE_Q ||
             haveAttributes) {
-          return pcf::MQRCCF_CFIL_PARM_ID_ERROR;
+          return MQRCCF_CFIL_PARM_ID_ERROR;
         }
         haveAttributes = true;
         query->attributes = parameter.integers;
         break;
       default:
-        return pcf::MQRCCF_CFSL_PARM_ID_ERROR;
+        return MQRCCF_CFSL_PARM_ID_ERROR;
     }
   }
-  return haveName ? 0 : pcf::MQRCCF_PARM_COUNT_TOO_SMALL;
+  return haveName ? 0 : MQRCCF_PARM_COUNT_TOO_SMALL;
 }
 
 bool isGeneric(const std::string& name) {
@@ -83,7 +83,7 @@ bool isGeneric(const std::string& name) {
 }
 
 bool matches(const QueueDefinition& queue, const Query& query) {
-  if (query.type != pcf::MQQT_ALL && query.type != static_cast<int32_t>(queue.type)) return false;
+  if (query.type != MQQT_ALL && query.type != static_cast<int32_t>(queue.type)) return false;
   if (!isGeneric(query.name)) return queue.name == query.name;
   return queue.name.starts_with(std::string_view(query.name).substr(0, query.name.size() - 1));
 }
@@ -97,47 +97,47 @@ Parameter queueName(int32_t id, const std::string& name) {
 bool wanted(const Query& query, int32_t attribute) {
   if (query.attributes.empty()) return true;
   for (int32_t asked : query.attributes) {
-    if (asked == attribute || asked == pcf::MQIACF_ALL) return true;
+    if (asked == attribute || asked == MQIACF_ALL) return true;
   }
   return false;
 }
 
 pcf::Message describe(const QueueDefinition& queue, const Query& query) {
-  pcf::Message message = reply(pcf::MQCMD_INQUIRE_Q);
-  message.parameters = {queueName(pcf::MQCA_Q_NAME, queue.name),
-                        Parameter::integer(pcf::MQIA_Q_TYPE, static_cast<int32_t>(queue.type))};
+  pcf::Message message = reply(MQCMD_INQUIRE_Q);
+  message.parameters = {queueName(MQCA_Q_NAME, queue.name),
+                        Parameter::integer(MQIA_Q_TYPE, static_cast<int32_t>(queue.type))};
   auto add = [&](int32_t attribute, int64_t value) {
     if (wanted(query, attribute)) {
       message.parameters.push_back(Parameter::integer(attribute, static_cast<int32_t>(value)));
     }
   };
   // A model queue holds no messages, so it has no depth.
-  if (queue.type == QueueType::kLocal) add(pcf::MQIA_CURRENT_Q_DEPTH, queue.depth);
-  add(pcf::MQIA_DEFINITION_TYPE, static_cast<int32_t>(queue.definitionType));
-  add(pcf::MQIA_INHIBIT_GET, queue.getInhibited ? 1 : 0);
-  add(pcf::MQIA_INHIBIT_PUT, queue.putInhibited ? 1 : 0);
-  add(pcf::MQIA_MAX_MSG_LENGTH, queue.maxMsgLength);
-  add(pcf::MQIA_MAX_Q_DEPTH, queue.maxDepth);
+  if (queue.type == QueueType::kLocal) add(MQIA_CURRENT_Q_DEPTH, queue.depth);
+  add(MQIA_DEFINITION_TYPE, static_cast<int32_t>(queue.definitionType));
+  add(MQIA_INHIBIT_GET, queue.getInhibited ? 1 : 0);
+  add(MQIA_INHIBIT_PUT, queue.putInhibited ? 1 : 0);
+  add(MQIA_MAX_MSG_LENGTH, queue.maxMsgLength);
+  add(MQIA_MAX_Q_DEPTH, queue.maxDepth);
   return message;
 }
 
 // The replies to a request, in order; the last is marked last.
 Status respond(Store& store, const StoredMessage& request, std::vector<pcf::Message>* replies) {
   pcf::Message command;
-  if (request.format != pcf::MQFMT_ADMIN) {
-    replies->push_back(failure(0, pcf::MQRCCF_MD_FORMAT_ERROR));
+  if (request.format != MQFMT_ADMIN) {
+    replies->push_back(failure(0, MQRCCF_MD_FORMAT_ERROR));
     return Status::Ok();
   }
   if (int32_t reason = pcf::decode(request.data, &command)) {
     replies->push_back(failure(command.command, reason));
     return Status::Ok();
   }
-  if (command.type != pcf::MQCFT_COMMAND) {
-    replies->push_back(failure(command.command, pcf::MQRCCF_CFH_TYPE_ERROR));
+  if (command.type != MQCFT_COMMAND) {
+    replies->push_back(failure(command.command, MQRCCF_CFH_TYPE_ERROR));
     return Status::Ok();
   }
-  if (command.command != pcf::MQCMD_INQUIRE_Q && command.command != pcf::MQCMD_INQUIRE_Q_NAMES) {
-    replies->push_back(failure(command.command, pcf::MQRCCF_CFH_COMMAND_ERROR));
+  if (command.command != MQCMD_INQUIRE_Q && command.command != MQCMD_INQUIRE_Q_NAMES) {
+    replies->push_back(failure(command.command, MQRCCF_CFH_COMMAND_ERROR));
     return Status::Ok();
   }
   Query query;
@@ -151,12 +151,12 @@ Status respond(Store& store, const StoredMessage& request, std::vector<pcf::Mess
   std::erase_if(queues, [&](const QueueDefinition& queue) { return !matches(queue, query); });
   if (queues.empty() && !isGeneric(query.name)) {
     replies->push_back(failure(command.command, MQRC_UNKNOWN_OBJECT_NAME));
-  } else if (command.command == pcf::MQCMD_INQUIRE_Q_NAMES) {
+  } else if (command.command == MQCMD_INQUIRE_Q_NAMES) {
     std::vector<std::string> names;
     for (const QueueDefinition& queue : queues) names.push_back(queue.name);
     pcf::Message namesReply = reply(command.command);
     namesReply.parameters.push_back(Parameter::stringList(
-        pcf::MQCACF_Q_NAMES, static_cast<int32_t>(kMaxNameLength), std::move(names)));
+        MQCACF_Q_NAMES, static_cast<int32_t>(kMaxNameLength), std::move(names)));
     replies->push_back(std::move(namesReply));
   } else if (queues.empty()) {
     replies->push_back(reply(command.command));
@@ -165,7 +165,7 @@ Status respond(Store& store, const StoredMessage& request, std::vector<pcf::Mess
   }
   for (size_t i = 0; i < replies->size(); ++i) {
     (*replies)[i].msgSeqNumber = static_cast<int32_t>(i + 1);
-    (*replies)[i].control = i + 1 == replies->size() ? pcf::MQCFC_LAST : pcf::MQCFC_NOT_LAST;
+    (*replies)[i].control = i + 1 == replies->size() ? MQCFC_LAST : MQCFC_NOT_LAST;
   }
   return Status::Ok();
 }
@@ -200,7 +200,7 @@ Status answerCommand(Store& store, std::string_view managerName, const StoredMes
     StoredMessage stored;
     stored.correlId =
         (request.report & MQRO_PASS_CORREL_ID) ? request.correlId : CorrelationId(request.msgId);
-    stored.format = std::string(pcf::MQFMT_ADMIN);
+    stored.format = std::string(MQFMT_ADMIN);
     stored.persistence = request.persistence;
     stored.messageType = MQMT_REPLY;
     stored.data = pcf::encode(message);

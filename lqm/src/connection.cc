@@ -5,10 +5,10 @@
 #include "abandoned_queues.h"
 #include "command_server.h"
 #include "deferred_stops.h"
-#include "lqm/mq_constants.h"
 #include "lqm/process_mark.h"
 #include "lqm/queue_manager.h"
 #include "message_id.h"
+#include "mqi/mqi.h"
 #include "name.h"
 #include "queue_manager_registry.h"
 

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "lqm/mq_constants.h"
+#include "mqi/mqi.h"
 #include "write_lock_holder.h"
 
 namespace lqm {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "lqm/mq_constants.h"
+#include "mqi/mqi.h"
 #include "path_check.h"
 
 namespace lqm {

@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "lqm/mq_constants.h"
+#include "mqi/mqi.h"
 #include "path_check.h"
 
 namespace lqm {

@@ -11,8 +11,8 @@
 #include <system_error>
 
 #include "data_root.h"
-#include "lqm/mq_constants.h"
 #include "message_id.h"
+#include "mqi/mqi.h"
 #include "path_check.h"
 
 namespace lqm {
@@ -121,8 +121,8 @@ Status OwnerLock::create(const std::filesystem::path& managerDir, OwnerLock* loc
   }
 }
 
-Status OwnerLock::claimIfDead(const std::filesystem::path& managerDir, int64_t id,
-                              OwnerLock* claim, bool* dead) {
+Status OwnerLock::claimIfDead(const std::filesystem::path& managerDir, int64_t id, OwnerLock* claim,
+                              bool* dead) {
   *dead = false;
   OwnerLock found;
   found.file_ = DataRoot::ownerFile(managerDir, id);

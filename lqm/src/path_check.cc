@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "lqm/mq_constants.h"
+#include "mqi/mqi.h"
 
 namespace lqm {
 namespace {

@@ -1,8 +1,8 @@
 #include "lqm/queue.h"
 
 #include "connection.h"
-#include "lqm/mq_constants.h"
 #include "lqm/queue_manager.h"
+#include "mqi/mqi.h"
 #include "queue_manager_impl.h"
 
 namespace lqm {

@@ -2,7 +2,7 @@
 
 #include "abandoned_queues.h"
 #include "input_hold.h"
-#include "lqm/mq_constants.h"
+#include "mqi/mqi.h"
 #include "name.h"
 #include "queue_manager_registry.h"
 

@@ -2,7 +2,7 @@
 
 #include "connection.h"
 #include "data_root.h"
-#include "lqm/mq_constants.h"
+#include "mqi/mqi.h"
 #include "queue_manager_impl.h"
 
 namespace lqm {

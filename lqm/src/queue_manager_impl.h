@@ -7,8 +7,8 @@
 #include <string>
 
 #include "connection.h"
-#include "lqm/mq_constants.h"
 #include "lqm/queue_manager.h"
+#include "mqi/mqi.h"
 #include "status.h"
 
 namespace lqm {

@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "durable_file.h"
-#include "lqm/mq_constants.h"
+#include "mqi/mqi.h"
 #include "name.h"
 #include "path_check.h"
 #include "staging.h"

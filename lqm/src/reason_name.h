@@ -1,4 +1,5 @@
-// Names of the reason codes that lqm answers, for messages to people.
+// Names of reason codes, for messages to people: the platform's one table,
+// which the program uses too.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 
 namespace lqm {
 
-// "MQRC_OBJECT_IN_USE" for 2042; empty for a code lqm does not answer.
+// "MQRC_OBJECT_IN_USE" for 2042; empty for a code outside the table.
 std::string_view reasonName(int32_t reason);
 
 // "reason 2042 MQRC_OBJECT_IN_USE"; without the name for an unknown code.

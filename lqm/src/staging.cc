@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "lqm/mq_constants.h"
+#include "mqi/mqi.h"
 #include "path_check.h"
 
 namespace lqm {

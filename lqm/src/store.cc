@@ -5,8 +5,8 @@
 #include <iterator>
 #include <utility>
 
-#include "lqm/mq_constants.h"
 #include "message_id.h"
+#include "mqi/mqi.h"
 
 namespace lqm {
 namespace {

@@ -14,9 +14,8 @@
 #include <vector>
 
 #include "data_root.h"
-#include "store.h"
-// After lqm's headers (see mqi_test_support.h).
 #include "mqi_test_support.h"
+#include "store.h"
 
 namespace lqm::test {
 namespace {

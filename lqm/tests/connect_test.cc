@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "lqm/mq_constants.h"
 #include "lqm/queue.h"
 #include "lqm/queue_manager.h"
 #include "lqm_test_support.h"
+#include "mqi/mqi.h"
 
 namespace lqm::test {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "lqm/mq_constants.h"
 #include "lqm_test_support.h"
+#include "mqi/mqi.h"
 
 namespace lqm::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "lqm/mq_constants.h"
 #include "lqm_test_support.h"
+#include "mqi/mqi.h"
 
 namespace lqm::test {
 namespace {

@@ -10,9 +10,6 @@
 #include <vector>
 
 #include "lqm_test_support.h"
-
-// After lqm's headers: the interface header defines lqm's constant names as
-// macros of the same values.
 #include "mqi/mqi.h"
 
 namespace lqm::test {

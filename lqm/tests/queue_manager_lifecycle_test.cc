@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "data_root.h"
-#include "lqm/mq_constants.h"
 #include "lqm_test_support.h"
+#include "mqi/mqi.h"
 
 namespace lqm::test {
 namespace {

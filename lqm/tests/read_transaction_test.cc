@@ -13,8 +13,8 @@
 
 #include "data_root.h"
 #include "database.h"
-#include "lqm/mq_constants.h"
 #include "lqm_test_support.h"
+#include "mqi/mqi.h"
 
 namespace lqm::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "lqm/mq_constants.h"
 #include "lqm_test_support.h"
+#include "mqi/mqi.h"
 
 namespace lqm::test {
 namespace {

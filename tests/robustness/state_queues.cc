@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "lqm/mq_constants.h"
 #include "lqm/queue.h"
 #include "lqm/queue_manager.h"
+#include "mqi/mqi.h"
 
 namespace {
 
@@ -36,21 +36,21 @@ void replaceMessages(const std::string& queueName, const std::vector<QueuedMessa
   lqm::Queue queue;
   queue.setConnectionReference(manager);
   queue.setName(queueName);
-  queue.setOpenOptions(lqm::MQOO_INPUT_EXCLUSIVE + lqm::MQOO_OUTPUT);
+  queue.setOpenOptions(MQOO_INPUT_EXCLUSIVE + MQOO_OUTPUT);
   check(queue.open(), queue.reasonCode(), "open " + queueName);
   lqm::GetMessageOptions getOptions;
-  getOptions.options = lqm::MQGMO_SYNCPOINT;
-  getOptions.matchOptions = lqm::MQMO_NONE;
+  getOptions.options = MQGMO_SYNCPOINT;
+  getOptions.matchOptions = MQMO_NONE;
   lqm::Message message;
   while (queue.get(message, getOptions)) {
   }
-  check(queue.reasonCode() == lqm::MQRC_NO_MSG_AVAILABLE, queue.reasonCode(), "clear " + queueName);
+  check(queue.reasonCode() == MQRC_NO_MSG_AVAILABLE, queue.reasonCode(), "clear " + queueName);
   lqm::PutMessageOptions putOptions;
-  putOptions.options = lqm::MQPMO_SYNCPOINT;
+  putOptions.options = MQPMO_SYNCPOINT;
   for (const QueuedMessage& m : messages) {
     lqm::Message put;
-    put.setFormat(lqm::MQFMT_STRING);
-    put.setPersistence(lqm::MQPER_PERSISTENT);
+    put.setFormat(MQFMT_STRING);
+    put.setPersistence(MQPER_PERSISTENT);
     put.setCorrelationId(correlationId(m.correlId));
     put.setData(m.data.data(), m.data.size());
     check(queue.put(put, putOptions), queue.reasonCode(), "put " + queueName);
@@ -66,19 +66,18 @@ std::vector<QueuedMessage> browseMessages(const std::string& queueName) {
   lqm::Queue queue;
   queue.setConnectionReference(manager);
   queue.setName(queueName);
-  queue.setOpenOptions(lqm::MQOO_BROWSE);
+  queue.setOpenOptions(MQOO_BROWSE);
   check(queue.open(), queue.reasonCode(), "open " + queueName);
   lqm::GetMessageOptions options;
-  options.options = lqm::MQGMO_BROWSE_FIRST;
-  options.matchOptions = lqm::MQMO_NONE;
+  options.options = MQGMO_BROWSE_FIRST;
+  options.matchOptions = MQMO_NONE;
   std::vector<QueuedMessage> messages;
   lqm::Message message;
   while (queue.get(message, options)) {
     messages.push_back({correlationText(message.correlationId()), std::string(message.data())});
-    options.options = lqm::MQGMO_BROWSE_NEXT;
+    options.options = MQGMO_BROWSE_NEXT;
   }
-  check(queue.reasonCode() == lqm::MQRC_NO_MSG_AVAILABLE, queue.reasonCode(),
-        "browse " + queueName);
+  check(queue.reasonCode() == MQRC_NO_MSG_AVAILABLE, queue.reasonCode(), "browse " + queueName);
   queue.close();
   manager.disconnect();
   return messages;

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "lqm/mq_constants.h"
+#include "mqi/mqi.h"
 
 namespace lqm {
 

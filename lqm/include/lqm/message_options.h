@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "lqm/mq_constants.h"
+#include "mqi/mqi.h"
 
 namespace lqm {
 
