@@ -1,7 +1,6 @@
 #include "input_hold.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,11 +35,7 @@ Status InputHold::acquire(const std::filesystem::path& lockFile, bool exclusive,
         MQRC_UNEXPECTED_ERROR,
         "lock file " + lockFile.string() + " is not a regular file, so not what lqm made there");
   }
-  int result;
-  do {
-    result = ::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
-  } while (result != 0 && errno == EINTR);
-  if (result != 0) {
+  if (!taken.lock_.tryLock(exclusive ? LockMode::kExclusive : LockMode::kShared)) {
     if (errno == EWOULDBLOCK) return Status::Error(MQRC_OBJECT_IN_USE, "queue is in use");
     return systemError("lock", lockFile);
   }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -114,6 +115,15 @@ void LockDescriptor::reset() {
     if (*fd_ >= 0) ::close(*fd_);
   }
   fd_.reset();
+}
+
+bool LockDescriptor::tryLock(LockMode mode) const {
+  const int operation = (mode == LockMode::kExclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
+  int result;
+  do {
+    result = ::flock(get(), operation);
+  } while (result != 0 && errno == EINTR);
+  return result == 0;
 }
 
 void installForkHandlers() {

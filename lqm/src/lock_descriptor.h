@@ -11,6 +11,8 @@
 
 namespace lqm {
 
+enum class LockMode { kShared, kExclusive };
+
 class LockDescriptor {
  public:
   LockDescriptor() = default;
@@ -26,6 +28,10 @@ class LockDescriptor {
   int get() const;
   explicit operator bool() const { return get() >= 0; }
   void reset();
+
+  // Takes the flock without waiting; an interrupted call is made again.
+  // False with errno set, EWOULDBLOCK when another open file holds it.
+  bool tryLock(LockMode mode) const;
 
  private:
   // On the heap, where the fork handler finds it however the object moves.

@@ -1,7 +1,6 @@
 #include "owner_lock.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,14 +23,6 @@ int64_t randomId() {
   std::memcpy(&value, bytes.data(), sizeof value);
   // Positive and never 0, which stands for "no owner".
   return static_cast<int64_t>(value >> 2) + 1;
-}
-
-bool lockNow(int fd) {
-  int result;
-  do {
-    result = ::flock(fd, LOCK_EX | LOCK_NB);
-  } while (result != 0 && errno == EINTR);
-  return result == 0;
 }
 
 // An owner file while it is made: no one takes it for an owner's.
@@ -100,7 +91,7 @@ Status OwnerLock::create(const std::filesystem::path& managerDir, OwnerLock* loc
     }
     LockDescriptor descriptor(fd);
     Status failed;
-    if (!lockNow(fd)) {
+    if (!descriptor.tryLock(LockMode::kExclusive)) {
       // Held by one that took it for a killed creator's file, and removes it.
       if (errno == EWOULDBLOCK && attempt < 3) continue;
       failed = systemError("lock", fresh);
@@ -136,7 +127,7 @@ Status OwnerLock::claimIfDead(const std::filesystem::path& managerDir, int64_t i
   }
   if (fd >= 0) {
     LockDescriptor descriptor(fd);
-    if (!lockNow(fd)) return Status::Ok();  // alive
+    if (!descriptor.tryLock(LockMode::kExclusive)) return Status::Ok();  // alive
     found.lock_ = std::move(descriptor);
   }
   found.id_ = id;
@@ -156,10 +147,8 @@ Status OwnerLock::listFiles(const std::filesystem::path& managerDir, std::vector
     } else if (idOf(name, ".fresh") != 0) {
       // A creator killed before it named its file: nothing can have been
       // taken in its name. Removed once no one holds it.
-      int fd = ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-      if (fd < 0) continue;
-      if (lockNow(fd)) ::unlink(entry.path().c_str());
-      ::close(fd);
+      const LockDescriptor fresh(::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+      if (fresh && fresh.tryLock(LockMode::kExclusive)) ::unlink(entry.path().c_str());
     }
   }
   if (error) {

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,20 +18,16 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kFreshPrefix = ".fresh-";
 
-// Opens and locks a directory without following a link; -1 when it cannot,
-// or when another process holds it.
-int lockDirectory(const fs::path& dir) {
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return -1;
-  int result;
-  do {
-    result = ::flock(fd, LOCK_EX | LOCK_NB);
-  } while (result != 0 && errno == EINTR);
-  if (result != 0) {
-    ::close(fd);
-    return -1;
+// Opens and locks a directory without following a link; none, with errno
+// set, when it cannot, or when another process holds it.
+LockDescriptor lockDirectory(const fs::path& dir) {
+  LockDescriptor lock(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (lock && !lock.tryLock(LockMode::kExclusive)) {
+    const int error = errno;
+    lock.reset();
+    errno = error;
   }
-  return fd;
+  return lock;
 }
 
 Status ensureStagingRoot(const DataRoot& root) {
@@ -57,7 +52,7 @@ Status StagingDirectory::make(const DataRoot& root, std::string_view prefix,
   for (int attempt = 0;; ++attempt) {
     std::string fresh = (root.stagingDir() / kFreshPrefix).string() + "XXXXXX";
     if (::mkdtemp(fresh.data()) == nullptr) return systemError("create directory", fresh);
-    made.lock_ = LockDescriptor(lockDirectory(fresh));
+    made.lock_ = lockDirectory(fresh);
     bool taken = errno == ENOENT || errno == EWOULDBLOCK;
     if (!made.lock_) {
       if (taken && attempt < 3) continue;
@@ -86,17 +81,15 @@ Status removeAbandonedStaging(const DataRoot& root) {
   }
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(root.stagingDir(), error)) {
-    int fd = lockDirectory(entry.path());
-    if (fd < 0) continue;  // in use, or not a directory lqm made
+    const LockDescriptor lock = lockDirectory(entry.path());
+    if (!lock) continue;  // in use, or not a directory lqm made
     if (entry.path().filename().string().starts_with(kFreshPrefix)) {
       // Left by a maker killed before it named it; always empty.
       ::rmdir(entry.path().c_str());
-      ::close(fd);
       continue;
     }
     std::error_code removeError;
     fs::remove_all(entry.path(), removeError);
-    ::close(fd);
     if (removeError) {
       return Status::Error(MQRC_UNEXPECTED_ERROR, "remove the abandoned " + entry.path().string() +
                                                       ": " + removeError.message());
