@@ -51,17 +51,12 @@ TEST_F(HostileNameTest, TrickyValidNamesStayInsideTheDataRoot) {
     ASSERT_TRUE(manager.connect()) << name << " " << manager.reasonCode();
     EXPECT_EQ(manager.name(), name);
     Queue queue;
-    queue.setConnectionReference(manager);
-    queue.setName(name);
-    queue.setOpenOptions(MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT);
-    ASSERT_TRUE(queue.open()) << name << " " << queue.reasonCode();
+    ASSERT_TRUE(openQueue(queue, manager, name, MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT))
+        << name << " " << queue.reasonCode();
     EXPECT_EQ(put(queue, "C", "data"), 0);
     Queue dynamic;
-    dynamic.setConnectionReference(manager);
-    dynamic.setName("MODEL");
-    dynamic.setDynamicQueueName(name + "D");
-    dynamic.setOpenOptions(MQOO_INPUT_EXCLUSIVE);
-    EXPECT_TRUE(dynamic.open()) << name << " " << dynamic.reasonCode();
+    EXPECT_TRUE(openQueue(dynamic, manager, "MODEL", MQOO_INPUT_EXCLUSIVE, name + "D"))
+        << name << " " << dynamic.reasonCode();
   }
   CommandResult list = runLqm({"list"});
   for (const std::string& name : kValidButTricky) {

@@ -29,10 +29,7 @@ TEST_F(InputHoldTest, ExclusiveInputConflictsWithAnyInputEvenInOneProcess) {
     ASSERT_TRUE(first.open("Q", c.first));
     // A second object on the same connection.
     Queue second;
-    second.setConnectionReference(first.manager);
-    second.setName("Q");
-    second.setOpenOptions(c.second);
-    second.open();
+    openQueue(second, first.manager, "Q", c.second);
     EXPECT_EQ(second.reasonCode(), c.reason) << c.first << " then " << c.second;
     // Closing the first releases its hold.
     ASSERT_TRUE(first.queue.close());
@@ -84,10 +81,7 @@ TEST_F(InputHoldTest, HoldsAreKeptApartByQueueAndQueueManager) {
   qm2.setName("QM2");
   ASSERT_TRUE(qm2.connect());
   Queue same;
-  same.setConnectionReference(qm2);
-  same.setName("Q");
-  same.setOpenOptions(MQOO_INPUT_EXCLUSIVE);
-  EXPECT_TRUE(same.open()) << same.reasonCode();
+  EXPECT_TRUE(openQueue(same, qm2, "Q", MQOO_INPUT_EXCLUSIVE)) << same.reasonCode();
 }
 
 }  // namespace

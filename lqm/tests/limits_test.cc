@@ -76,10 +76,7 @@ TEST_F(LimitsTest, AWriterGivesUpOnAStoppedWriteAndNamesItsProcess) {
   ASSERT_EQ(runLqm({"put", "Q", "--correl-id", "C", "--data", "taken"}).status, 0);
   Session session;
   ASSERT_TRUE(session.open("Q", MQOO_INPUT_SHARED | MQOO_OUTPUT));
-  Message message;
-  GetMessageOptions gmo;
-  gmo.options = MQGMO_SYNCPOINT;
-  ASSERT_TRUE(session.queue.get(message, gmo));
+  ASSERT_EQ(getOne(session.queue, MQGMO_SYNCPOINT), MQRC_NONE);
 
   pid_t child = ::fork();
   if (child == 0) {
@@ -118,10 +115,9 @@ TEST_F(LimitsTest, AWriterGivesUpOnAStoppedWriteAndNamesItsProcess) {
   EXPECT_TRUE(session.manager.commit()) << session.manager.errorText();
   Session other;
   ASSERT_TRUE(other.open("Q", MQOO_INPUT_SHARED));
-  gmo.options = MQGMO_NO_WAIT;
-  gmo.matchOptions = MQMO_NONE;
-  EXPECT_TRUE(other.queue.get(message, gmo)) << other.queue.errorText();
-  EXPECT_EQ(message.data(), "taken");
+  std::string data;
+  EXPECT_EQ(getOne(other.queue, MQGMO_NO_WAIT, &data), MQRC_NONE) << other.queue.errorText();
+  EXPECT_EQ(data, "taken");
 }
 
 }  // namespace

@@ -59,13 +59,17 @@ std::string text(const CorrelationId& id) {
   return s.substr(0, s.find('\0'));
 }
 
-bool Session::open(const std::string& name, int32_t options, const std::string& dynamicName) {
-  if (!manager.connect()) return false;
+bool openQueue(Queue& queue, QueueManager& manager, const std::string& name, int32_t options,
+               const std::string& dynamicName) {
   queue.setConnectionReference(manager);
   queue.setName(name);
   if (!dynamicName.empty()) queue.setDynamicQueueName(dynamicName);
   queue.setOpenOptions(options);
   return queue.open();
+}
+
+bool Session::open(const std::string& name, int32_t options, const std::string& dynamicName) {
+  return manager.connect() && openQueue(queue, manager, name, options, dynamicName);
 }
 
 int32_t put(Queue& queue, const std::string& correl, const std::string& data, int32_t options,

@@ -49,6 +49,11 @@ class HoldProcess {
 CorrelationId correlId(const std::string& text);
 std::string text(const CorrelationId& id);
 
+// Opens `queue` on `manager`'s connection: the queue `name` with `options`,
+// or with `dynamicName` a dynamic queue made from the model `name`.
+bool openQueue(Queue& queue, QueueManager& manager, const std::string& name, int32_t options,
+               const std::string& dynamicName = "");
+
 // A connected queue manager and an open queue of it, for brevity in tests.
 struct Session {
   QueueManager manager;

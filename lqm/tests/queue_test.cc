@@ -130,10 +130,7 @@ TEST_F(QueueTest, BrowseByCorrelationIdWalksInOrderWithACursorPerObject) {
   Session display;
   ASSERT_TRUE(display.open("Q", MQOO_BROWSE));
   Queue second;
-  second.setConnectionReference(display.manager);
-  second.setName("Q");
-  second.setOpenOptions(MQOO_BROWSE);
-  ASSERT_TRUE(second.open());
+  ASSERT_TRUE(openQueue(second, display.manager, "Q", MQOO_BROWSE));
 
   Message message;
   ASSERT_TRUE(browseNext(display.queue, message, "B"));
@@ -246,12 +243,7 @@ TEST_F(QueueTest, ModelQueueWithDynamicNameCreatesThatLocalQueue) {
   };
   for (const Case& c : cases) {
     Session session;
-    ASSERT_TRUE(session.manager.connect());
-    session.queue.setConnectionReference(session.manager);
-    session.queue.setName("MODEL");
-    session.queue.setDynamicQueueName(c.dynamicName);
-    session.queue.setOpenOptions(MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT);
-    EXPECT_FALSE(session.queue.open());
+    EXPECT_FALSE(session.open("MODEL", MQOO_INPUT_EXCLUSIVE | MQOO_OUTPUT, c.dynamicName));
     EXPECT_EQ(session.queue.reasonCode(), c.reason) << c.dynamicName;
     EXPECT_EQ(session.queue.resolvedName(), "");
   }

@@ -102,11 +102,7 @@ TEST_F(TruncatedGetTest, UnderTheCursorNeedsABrowseOpenAndAMessageStillThere) {
 
   Session output;
   ASSERT_TRUE(output.open("Q", MQOO_OUTPUT | MQOO_INPUT_SHARED));
-  Message message;
-  GetMessageOptions gmo;
-  gmo.options = MQGMO_BROWSE_MSG_UNDER_CURSOR;
-  EXPECT_FALSE(output.queue.get(message, gmo));
-  EXPECT_EQ(output.queue.reasonCode(), MQRC_NOT_OPEN_FOR_BROWSE);
+  EXPECT_EQ(getOne(output.queue, MQGMO_BROWSE_MSG_UNDER_CURSOR), MQRC_NOT_OPEN_FOR_BROWSE);
 }
 
 }  // namespace

@@ -247,10 +247,7 @@ TEST_F(UnitOfWorkTest, ACommitPutsNothingIntoAQueueDefinedAgain) {
     Session session;
     ASSERT_TRUE(session.open("TARGET", MQOO_OUTPUT));
     Queue source;
-    source.setConnectionReference(session.manager);
-    source.setName("Q");
-    source.setOpenOptions(MQOO_INPUT_SHARED);
-    ASSERT_TRUE(source.open());
+    ASSERT_TRUE(openQueue(source, session.manager, "Q", MQOO_INPUT_SHARED));
     ASSERT_EQ(getOne(source, MQGMO_SYNCPOINT), MQRC_NONE);
     ASSERT_EQ(put(session.queue, "NEW", "moved", MQPMO_SYNCPOINT), 0);
     ASSERT_EQ(runLqm({"remove", "TARGET"}).status, 0);
@@ -287,11 +284,8 @@ TEST_F(UnitOfWorkTest, AClosedTemporaryQueueTakesItsPendingPutsWithIt) {
   Session session;
   ASSERT_TRUE(session.open("Q", MQOO_INPUT_SHARED | MQOO_OUTPUT));
   Queue temporary;
-  temporary.setConnectionReference(session.manager);
-  temporary.setName("TEMP.MODEL");
-  temporary.setDynamicQueueName("TEMP.*");
-  temporary.setOpenOptions(MQOO_OUTPUT);
-  ASSERT_TRUE(temporary.open()) << temporary.errorText();
+  ASSERT_TRUE(openQueue(temporary, session.manager, "TEMP.MODEL", MQOO_OUTPUT, "TEMP.*"))
+      << temporary.errorText();
   ASSERT_EQ(getOne(session.queue, MQGMO_SYNCPOINT), MQRC_NONE);
   ASSERT_EQ(put(temporary, "NEW", "gone", MQPMO_SYNCPOINT), 0);
   ASSERT_EQ(put(session.queue, "NEW", "three", MQPMO_SYNCPOINT), 0);
