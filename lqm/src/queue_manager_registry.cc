@@ -2,6 +2,7 @@
 
 #include <stdio.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <system_error>
 
 #include "durable_file.h"
+#include "group_access.h"
 #include "mqi/mqi.h"
 #include "name.h"
 #include "path_check.h"
@@ -57,12 +59,19 @@ Status readDefault(const DataRoot& root, std::string* name) {
 
 // Makes `name` the default: written in a staging directory of its own (a
 // writer killed midway leaves nothing that the next one does not remove),
-// then renamed over the old file.
+// then renamed over the old file. Whoever may read the data root may read
+// the file: every member of a group that shares it needs the default.
 Status writeDefault(const DataRoot& root, std::string_view name) {
+  struct stat rootDir;
+  if (::stat(root.path().c_str(), &rootDir) != 0) return systemError("examine", root.path());
   StagingDirectory staged;
   if (Status s = StagingDirectory::make(root, "default-", &staged); !s.ok()) return s;
   fs::path written = staged.path() / "default";
   Status done = writeFileDurably(written, std::string(name) + "\n");
+  if (done.ok() &&
+      ::chmod(written.c_str(), S_IRUSR | S_IWUSR | (rootDir.st_mode & (S_IRGRP | S_IROTH))) != 0) {
+    done = systemError("give read access to", written);
+  }
   if (done.ok() && ::rename(written.c_str(), root.defaultFile().c_str()) != 0) {
     done = systemError("rename " + written.string() + " to", root.defaultFile());
   }
@@ -133,9 +142,26 @@ Status ensureDirectory(const fs::path& dir) {
   return checkEntry(dir, EntryKind::kDirectory, &exists);
 }
 
+// With --shared: the queue manager that is made, and the data root's own
+// directories when this user made them, so that the next member of the
+// group can create, use and delete queue managers beside it.
+Status shareCreation(const DataRoot& root, const fs::path& made) {
+  gid_t group = 0;
+  if (Status s = groupOf(root.path(), &group); !s.ok()) return s;
+  for (const fs::path& dir : {root.managersDir(), root.stagingDir()}) {
+    struct stat found;
+    if (::lstat(dir.c_str(), &found) != 0) return systemError("examine", dir);
+    if (found.st_uid != ::geteuid()) continue;
+    if (Status s = shareWithGroup(dir, group); !s.ok()) return s;
+  }
+  return shareTreeWithGroup(made, group);
+}
+
 }  // namespace
 
-Status createQueueManager(const DataRoot& root, std::string_view name, bool makeDefault) {
+Status createQueueManager(const DataRoot& root, std::string_view name,
+                          const CreateOptions& options) {
+  const bool makeDefault = options.makeDefault;
   if (Status s = checkName(name); !s.ok()) return s;
   if (Status s = checkPathLength(root, name); !s.ok()) return s;
   bool exists = false;
@@ -164,6 +190,7 @@ Status createQueueManager(const DataRoot& root, std::string_view name, bool make
   Status made = ::mkdir(locks.c_str(), 0755) == 0
                     ? Store::create(DataRoot::databaseFile(staged.path()))
                     : systemError("create directory", locks);
+  if (made.ok() && options.shared) made = shareCreation(root, staged.path());
   std::string previousDefault;
   bool defaultRead = false;
   if (made.ok() && makeDefault) {

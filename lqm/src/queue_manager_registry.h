@@ -21,12 +21,20 @@ struct QueueManagerInfo {
   std::string problem;  // why it cannot be read; empty when it can
 };
 
+struct CreateOptions {
+  bool makeDefault = false;
+  // Of the data root's group, which may read and write it (see group_access.h).
+  bool shared = false;
+};
+
 // Created running. MQRC_Q_MGR_NAME_ERROR for an invalid name,
 // MQRC_OBJECT_ALREADY_EXISTS if there is one of that name.
-Status createQueueManager(const DataRoot& root, std::string_view name, bool makeDefault);
+Status createQueueManager(const DataRoot& root, std::string_view name,
+                          const CreateOptions& options);
 // With all its queues and messages; it stops being the default.
 Status deleteQueueManager(const DataRoot& root, std::string_view name);
 Status setQueueManagerRunning(const DataRoot& root, std::string_view name, bool running);
+// MQRC_Q_MGR_NAME_ERROR when there is no such queue manager.
 Status setDefaultQueueManager(const DataRoot& root, std::string_view name);
 // Sorted by name, the unreadable ones with their problem. Fails when the
 // data root cannot be read at all.

@@ -105,7 +105,12 @@ TEST_F(CommandFailureTest, EveryFailureSaysWhyInOneLine) {
        root_.string() + ": Is a directory"},
       {{"put", "LOCAL", "--correl-id-hex", "0g", "--data", "x"}, 1, "hex digits"},
       // Command lines lqm does not understand.
-      {{"frobnicate"}, 2, "unknown command 'frobnicate'"},
+      {{"frobnicate"}, 2, "unknown command 'frobnicate' (see lqm --help)"},
+      {{"stat", "QM"}, 2, "unknown command 'stat'; did you mean 'start'?"},
+      {{"-m", "QM", "brows", "Q"}, 2, "unknown command 'brows'; did you mean 'browse'?"},
+      {{"set-defualt", "QM"}, 2, "unknown command 'set-defualt'; did you mean 'set-default'?"},
+      {{"set", "QM"}, 2, "unknown command 'set'; did you mean 'set-default'?"},
+      {{"set-default", "NOPE"}, 1, "queue manager NOPE does not exist (reason 2058"},
       {{"put", "LOCAL", "--data", "x"}, 2, "--correl-id or --correl-id-hex is required"},
       {{"put", "LOCAL", "--correl-id", "C"}, 2, "--data or --data-file is required"},
       {{"put", "LOCAL", "--correl-id", "C", "--data", "x", "--data-file", "f"},

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -45,6 +48,55 @@ TEST_F(CommandTest, QueueManagersAreCreatedListedStoppedAndDeleted) {
   EXPECT_EQ(run({"list"}), "QM  running\n");  // no default any more
   run({"create", "B"});                       // a new B starts with the administration queues alone
   EXPECT_EQ(run({"-m", "B", "queues", "--json"}), kSystemQueuesJson);
+}
+
+TEST_F(CommandTest, SetDefaultReplacesADeletedDefault) {
+  run({"create", "A", "--default"});
+  run({"delete", "A"});
+  EXPECT_NE(runLqm({"queues"}).status, 0);
+  run({"set-default", "QM"});
+  EXPECT_EQ(run({"list"}), "QM  running  (default)\n");
+  EXPECT_EQ(run({"queues", "--json"}), kSystemQueuesJson);
+}
+
+// A data root owned by a group: what `create --shared` makes, under a umask
+// that keeps everything private, serves another member at once, default
+// included; a plain create keeps to the umask.
+TEST_F(CommandTest, ASharedCreateServesTheDataRootsGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as a second user";
+  constexpr uid_t kMember = 65534;  // its group is the data root's, its own too
+  const std::filesystem::path data = root_ / "data";
+  std::filesystem::permissions(root_, std::filesystem::perms(0755));
+  ASSERT_EQ(::chown(data.c_str(), 0, kMember), 0);
+  ASSERT_EQ(::chmod(data.c_str(), 0750), 0);
+  const mode_t umask = ::umask(077);
+  CommandResult shared = runLqm({"create", "SHARED", "--shared", "--default"});
+  CommandResult plain = runLqm({"create", "PLAIN"});
+  ::umask(umask);
+  ASSERT_EQ(shared.status, 0) << shared.err;
+  ASSERT_EQ(plain.status, 0) << plain.err;
+
+  struct stat made;
+  for (const char* dir : {"managers", "managers/SHARED", "managers/SHARED/locks"}) {
+    ASSERT_EQ(::stat((data / dir).c_str(), &made), 0) << dir;
+    EXPECT_EQ(made.st_gid, kMember) << dir;
+    EXPECT_EQ(made.st_mode & (S_IRWXG | S_ISGID), S_IRWXG | S_ISGID) << dir;
+  }
+  ASSERT_EQ(::stat((data / "managers/PLAIN/queue_manager.db").c_str(), &made), 0);
+  EXPECT_EQ(made.st_mode & S_IRWXG, 0u);
+
+  run({"-m", "SHARED", "define", "Q"});
+  EXPECT_EQ(inChild(
+                [] {
+                  Session session;
+                  if (!session.open("Q", MQOO_OUTPUT | MQOO_INPUT_SHARED)) return 1;
+                  if (put(session.queue, "C", "from a member") != MQRC_NONE) return 2;
+                  std::string data;
+                  if (getOne(session.queue, MQGMO_NO_WAIT, &data) != MQRC_NONE) return 3;
+                  return data == "from a member" ? 0 : 4;
+                },
+                kMember),
+            0);
 }
 
 TEST_F(CommandTest, QueuesAreDefinedAlteredListedAndRemoved) {
@@ -225,8 +277,9 @@ TEST_F(CommandTest, HoldForSecondsPrintsHeldAndEnds) {
 
 TEST_F(CommandTest, HelpDescribesEveryCommandAndOption) {
   std::string help = run({"--help"});
-  for (const char* command : {"create", "delete", "list", "start", "stop", "define", "alter",
-                              "remove", "queues", "put", "browse", "clear", "hold", "-m"}) {
+  for (const char* command :
+       {"create", "set-default", "delete", "list", "start", "stop", "define", "alter", "remove",
+        "queues", "put", "browse", "clear", "hold", "-m"}) {
     EXPECT_NE(help.find(command), std::string::npos) << command;
   }
   struct Case {
@@ -234,7 +287,8 @@ TEST_F(CommandTest, HelpDescribesEveryCommandAndOption) {
     std::vector<std::string> options;
   };
   const Case cases[] = {
-      {"create", {"QMGR", "--default"}},
+      {"create", {"QMGR", "--default", "--shared"}},
+      {"set-default", {"QMGR"}},
       {"define", {"QUEUE", "--model", "--max-depth", "--put-inhibited", "--get-inhibited"}},
       {"alter",
        {"--max-depth", "--put-enabled", "--put-inhibited", "--get-enabled", "--get-inhibited"}},

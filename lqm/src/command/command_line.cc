@@ -4,6 +4,7 @@
 #include <functional>
 #include <iostream>
 
+#include "closest_command.h"
 #include "command_output.h"
 #include "commands.h"
 #include "queue_definition.h"
@@ -69,10 +70,18 @@ int runCommandLine(int argc, char** argv) {
   std::string name;
 
   bool makeDefault = false;
+  bool shared = false;
   CLI::App* create = addCommand(app, "create", "Create a queue manager (running)");
   create->add_option("QMGR", name, "Queue manager name (1-48 of A-Z a-z 0-9 . / _ %)")->required();
   create->add_flag("--default", makeDefault, "Also make it the default queue manager");
-  create->callback([&] { run = [&] { return createManagerCommand(name, makeDefault); }; });
+  create->add_flag("--shared", shared,
+                   "Give what is made to the data root's group, which may read and write it");
+  create->callback([&] { run = [&] { return createManagerCommand(name, makeDefault, shared); }; });
+
+  CLI::App* setDefault =
+      addCommand(app, "set-default", "Make an existing queue manager the default one");
+  setDefault->add_option("QMGR", name, "Queue manager name")->required();
+  setDefault->callback([&] { run = [&] { return setDefaultManagerCommand(name); }; });
 
   CLI::App* remove = addCommand(app, "delete", "Delete a queue manager, its queues and messages");
   remove->add_option("QMGR", name, "Queue manager name")->required();
@@ -198,7 +207,12 @@ int runCommandLine(int argc, char** argv) {
     if (e.get_exit_code() == 0) return app.exit(e);
     std::vector<std::string> extra = app.remaining();
     if (app.get_subcommands().empty() && !extra.empty()) {
-      fail("unknown command '" + extra.front() + "' (see lqm --help)");
+      std::vector<std::string> commands;
+      for (const CLI::App* command : app.get_subcommands({}))
+        commands.push_back(command->get_name());
+      std::optional<std::string> meant = closestCommand(extra.front(), commands);
+      fail("unknown command '" + extra.front() + "'" +
+           (meant ? "; did you mean '" + *meant + "'?" : " (see lqm --help)"));
     } else {
       fail(e.what());
     }

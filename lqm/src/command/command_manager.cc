@@ -1,4 +1,4 @@
-// lqm create, delete, list, start, stop.
+// lqm create, delete, list, start, stop, set-default.
 #include <iostream>
 #include <vector>
 
@@ -9,9 +9,15 @@
 
 namespace lqm {
 
-int createManagerCommand(const std::string& name, bool makeDefault) {
-  return report(createQueueManager(DataRoot::fromEnvironment(), name, makeDefault),
+int createManagerCommand(const std::string& name, bool makeDefault, bool shared) {
+  return report(createQueueManager(DataRoot::fromEnvironment(), name,
+                                   {.makeDefault = makeDefault, .shared = shared}),
                 "cannot create queue manager");
+}
+
+int setDefaultManagerCommand(const std::string& name) {
+  return report(setDefaultQueueManager(DataRoot::fromEnvironment(), name),
+                "cannot set the default queue manager");
 }
 
 int deleteManagerCommand(const std::string& name) {

@@ -8,7 +8,9 @@
 
 namespace lqm {
 
-int createManagerCommand(const std::string& name, bool makeDefault);
+// shared: the data root's group may read and write what is made.
+int createManagerCommand(const std::string& name, bool makeDefault, bool shared);
+int setDefaultManagerCommand(const std::string& name);
 int deleteManagerCommand(const std::string& name);
 int listManagersCommand();
 int setManagerRunningCommand(const std::string& name, bool running);
