@@ -55,12 +55,13 @@ dazudezuviv -d -sc |ADMIN.SVRCONN PAY.SVRCONN
 dazudezuviv -d -SC P|PAY.SVRCONN
 dazudezuviv -d -qm QM.TWO -q |TWO.QUEUE
 dazudezuviv -d -q K|KELDRIN.ADMIN.SVRCONN KELDRIN.EVENT.QUEUE KELDRIN.PAY.SVRCONN
-lqm |alter browse clear create define delete hold list put queues remove start stop
+lqm |alter browse clear create define delete hold list put queues remove set-default start stop
 lqm -|--help --queue-manager --version -h -m
 lqm -m |QM.ONE QM.TWO
 lqm st|start stop
 lqm delete |QM.ONE QM.TWO
-lqm create --|--default --help --queue-manager
+lqm set-default |QM.ONE QM.TWO
+lqm create --|--default --help --queue-manager --shared
 lqm browse |KELDRIN.ADMIN.SVRCONN KELDRIN.EVENT.QUEUE KELDRIN.PAY.SVRCONN OTHER.QUEUE
 lqm -m QM.TWO browse |TWO.QUEUE
 lqm browse --queue-manager QM.TWO |TWO.QUEUE
