@@ -142,7 +142,7 @@ Status ensureDirectory(const fs::path& dir) {
   return checkEntry(dir, EntryKind::kDirectory, &exists);
 }
 
-// With --shared: the queue manager that is made, and the data root's own
+// A shared creation: the queue manager that is made, and the data root's own
 // directories when this user made them, so that the next member of the
 // group can create, use and delete queue managers beside it.
 Status shareCreation(const DataRoot& root, const fs::path& made) {
