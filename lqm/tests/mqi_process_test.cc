@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -157,6 +158,11 @@ TEST_F(MqiProcessTest, AForkWhileAnotherThreadIsInACallLeavesTheChildAUsableLibr
       EXPECT_EQ(putWith(own, hobj, "busy", MQPMO_SYNCPOINT), kOk);
       EXPECT_EQ(backout(own), kOk);
       calling = true;
+      // Writers waiting for the write lock poll for it: a thread that takes it
+      // back at once can keep a child's put waiting past the busy limit. A
+      // short pause lets the children in; the thread is still inside a call
+      // most of the time.
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     EXPECT_EQ(disconnect(&own), kOk);
   });
