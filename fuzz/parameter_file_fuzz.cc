@@ -2,7 +2,7 @@
 // queue would be opened: the file is read, stripped of comments and cut into
 // ChannelDefinitions, and each is tokenized, paired and validated. keldrin's
 // check reads the same file: it must report an error exactly when the load
-// fails, and its first error must be the load's. And keldrin's export must
+// fails, and the load's error must be among its errors. And keldrin's export must
 // write each message the load would put back as a definition.
 #include <unistd.h>
 
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/x_argument_parser.h"
@@ -39,21 +40,38 @@ std::string scratchFile() {
   return path;
 }
 
-// Reads every ChannelDefinition as the load does; the text of the error that
-// would end the load, if any.
-std::optional<std::string> loadError(const std::string& path) {
-  std::optional<std::string> firstError;
+// The load's way, where a queue manager refuses the state queue's name: the
+// definition is read to its end, and the open then ends the load.
+class RefusedAtOpen : public ThrowFirstError {
+ public:
+  void refused(const std::string&, const ProblemPlace&) override { refused_ = true; }
+  bool takeRefused() { return std::exchange(refused_, false); }
+
+ private:
+  bool refused_ = false;
+};
+
+// The error that would end the load, if any. `text` is empty where only the
+// queue manager could say it: a state-queue name it refuses.
+struct LoadError {
+  std::string text;
+};
+
+// Reads every ChannelDefinition as the load does.
+std::optional<LoadError> loadError(const std::string& path) {
+  std::optional<LoadError> firstError;
   try {
     X_ArgumentParser parameterFile = parameterParser();
     readParameterFile(parameterFile, path);
     X_ArgumentParser definition = parameterParser();
-    ThrowFirstError problems;
+    RefusedAtOpen problems;
     for (const std::string& text : channelDefinitionTexts(parameterFile)) {
       KeldrinStateData record;
       std::string channel;
       try {
         readChannelDefinitionText(definition, text);
         readChannelSettings(definition, kQueueManagerName, channel, record, problems);
+        if (problems.takeRefused() && !firstError) firstError = LoadError{};
         // What the load would put must read back as what was validated.
         const std::string message = record.format();
         KeldrinStateData readBack;
@@ -66,11 +84,12 @@ std::optional<std::string> loadError(const std::string& path) {
         }
       } catch (const X_Exception& error) {
         // The load stops here; the later definitions are read for coverage.
-        if (!firstError) firstError = error.text();
+        problems.takeRefused();
+        if (!firstError) firstError = LoadError{error.text()};
       }
     }
   } catch (const X_Exception& error) {
-    firstError = error.text();
+    firstError = LoadError{error.text()};
   }
   return firstError;
 }
@@ -84,14 +103,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fwrite(data, 1, size, file);
   std::fclose(file);
 
-  const std::optional<std::string> error = loadError(path);
+  const std::optional<LoadError> error = loadError(path);
   const ParameterFileCheck check = checkParameterFile(path, kQueueManagerName);
   if (error.has_value() != (check.errorCount() > 0)) std::abort();
+  // The check lists its errors in line order, the load meets them in its
+  // own: the load's error is one of the check's.
+  bool loadErrorListed = !error.has_value() || error->text.empty();
   for (const Diagnostic& diagnostic : check.diagnostics) {
     if (diagnostic.line < 0) std::abort();
-    if (!diagnostic.error) continue;
-    if (diagnostic.text != *error) std::abort();
-    break;
+    if (diagnostic.error && !loadErrorListed) {
+      loadErrorListed = diagnostic.text == withoutLoadLabel(error->text);
+    }
   }
+  if (!loadErrorListed) std::abort();
   return 0;
 }

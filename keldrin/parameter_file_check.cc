@@ -15,18 +15,6 @@
 
 namespace {
 
-// The load's texts carry a label of their own ("Error - ", "Error: ",
-// "ERROR - "); the check's "error:" says it already.
-std::string withoutLabel(const std::string& text) {
-  for (const std::string_view label : {"Error - ", "Error: ", "Error. ", "ERROR - "}) {
-    if (text.starts_with(label)) {
-      const size_t start = text.find_first_not_of(' ', label.size());
-      return start == std::string::npos ? text : text.substr(start);
-    }
-  }
-  return text;
-}
-
 bool isKnownParameter(std::string_view name) {
   for (const char* known : kChannelParameterNames) {
     if (equalIgnoringAsciiCase(name, known)) return true;
@@ -96,7 +84,7 @@ class FileChecker {
   }
 
   void add(int line, bool error, std::string text) {
-    if (error) text = withoutLabel(text);
+    if (error) text = withoutLoadLabel(text);
     result_.diagnostics.push_back({line, error, std::move(text)});
     if (error) ++errors_;
   }
@@ -192,6 +180,16 @@ size_t ParameterFileCheck::errorCount() const {
 
 size_t ParameterFileCheck::warningCount() const {
   return diagnostics.size() - errorCount();
+}
+
+std::string withoutLoadLabel(const std::string& text) {
+  for (const std::string_view label : {"Error - ", "Error: ", "Error. ", "ERROR - "}) {
+    if (text.starts_with(label)) {
+      const size_t start = text.find_first_not_of(' ', label.size());
+      return start == std::string::npos ? text : text.substr(start);
+    }
+  }
+  return text;
 }
 
 ParameterFileCheck checkParameterFile(const std::string& fileName,

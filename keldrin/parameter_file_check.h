@@ -39,3 +39,8 @@ struct ParameterFileCheck {
 // checked.
 ParameterFileCheck checkParameterFile(const std::string& fileName,
                                       const std::string& queueManagerName);
+
+// The load's error texts carry a label of their own ("Error - ", "Error: ",
+// "ERROR - "); the check's "error:" says it already, so its texts are the
+// load's without it.
+std::string withoutLoadLabel(const std::string& text);
