@@ -15,9 +15,11 @@ namespace {
 // than to wait for it.
 constexpr int kBusyTimeoutMs = 5000;
 // A checkpoint copies the log into the database once it holds this many
-// frames (SQLite's own default), and only after a durable commit: a
-// checkpoint run with syncs off could leave the database behind a log that
-// the next writer overwrites.
+// frames (SQLite's own default), after any commit, so that a long run of
+// transactions that are not synced (the gets of a large unit of work) writes
+// over the same blocks of a short log instead of growing a long one. It
+// always syncs: a checkpoint run with syncs off could leave the database
+// behind a log that the next writer overwrites.
 constexpr int kCheckpointFrames = 1000;
 // The log file is cut back to this size after a checkpoint, and to nothing
 // when the last connection closes, so that no process pays for reading the
@@ -116,16 +118,25 @@ Status Database::setDurable(bool durable) {
 }
 
 void Database::maintain() {
-  if (!durable_) return;
   sqlite3* db = db_.get();
   // Failures here cost space, never data; the next commit tries again.
-  if (!freePages_ && !prepare("PRAGMA freelist_count", &freePages_).ok()) return;
-  bool many = freePages_.step() == SQLITE_ROW && freePages_.columnInt(0) > kFreePagesKept;
-  freePages_.reset();
-  if (many) exec("PRAGMA incremental_vacuum");
-  if (*logFrames_ >= kCheckpointFrames) {
-    sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    *logFrames_ = 0;
+  if (durable_) {
+    if (!freePages_) (void)prepare("PRAGMA freelist_count", &freePages_);
+    bool many =
+        freePages_ && freePages_.step() == SQLITE_ROW && freePages_.columnInt(0) > kFreePagesKept;
+    freePages_.reset();
+    if (many) exec("PRAGMA incremental_vacuum");
+  }
+  // The log started over since the last checkpoint.
+  if (*logFrames_ < checkpointed_) checkpointed_ = 0;
+  if (*logFrames_ - checkpointed_ >= kCheckpointFrames && setDurable(true).ok()) {
+    int logged = -1;
+    int copied = -1;
+    sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+    // A reader can keep the end of the log from being copied; the next try
+    // waits until the log has grown as much again, not for the next commit:
+    // each try syncs twice.
+    checkpointed_ = copied < logged ? logged : 0;
   }
 }
 

@@ -38,6 +38,9 @@ class Statement {
   std::string columnText(int column) const;
   std::string columnBlob(int column) const;
 
+  // It changes nothing in the database.
+  bool readOnly() const { return sqlite3_stmt_readonly(statement_.get()) != 0; }
+
   explicit operator bool() const { return statement_ != nullptr; }
 
  private:
@@ -73,10 +76,13 @@ class Database {
   // Whether the transactions that follow are synced when they commit. Work
   // that a crash may lose (pending work of a unit of work, which a crash
   // backs out anyway) skips the sync; the next durable commit of any
-  // process syncs the log with it.
+  // process syncs the log with it. The setting stays until changed, so that
+  // a run of transactions that are not synced costs no change per
+  // transaction.
   Status setDurable(bool durable);
-  // After a durable commit: copies a long log into the database, and gives
-  // the pages that deletions freed back to the file system.
+  // After a commit: copies a long log into the database, with syncs
+  // whatever the commit was; after a durable commit, also gives the pages
+  // that deletions freed back to the file system.
   void maintain();
 
   // The database file was deleted, moved or replaced since it was opened.
@@ -97,7 +103,14 @@ class Database {
 
  private:
   struct Closer {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+    // The last connection to close copies the log into the database and
+    // cuts it, with the connection's setting: that copy must be synced
+    // before the log that holds the durable commits goes, whatever the
+    // connection's last transaction was.
+    void operator()(sqlite3* db) const {
+      sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+      sqlite3_close_v2(db);
+    }
   };
   std::unique_ptr<sqlite3, Closer> db_;
   std::filesystem::path file_;
@@ -113,6 +126,8 @@ class Database {
   // Frames in the write-ahead log after the last commit; on the heap, where
   // the log hook finds it however the Database moves.
   std::unique_ptr<int> logFrames_ = std::make_unique<int>(0);
+  // The frames in the log at the last checkpoint that could not copy it whole.
+  int checkpointed_ = 0;
 };
 
 }  // namespace lqm

@@ -240,8 +240,13 @@ Status Store::upgrade() {
 }
 
 Status Store::prepared(Statement& statement, std::string_view sql) {
-  if (statement) return Status::Ok();
-  return db_.prepare(sql, &statement);
+  if (!statement) {
+    if (Status s = db_.prepare(sql, &statement); !s.ok()) return s;
+  }
+  // A write outside a transaction commits on its own: it is durable,
+  // whatever the connection's last transaction was.
+  if (statement.readOnly() || inTransaction()) return Status::Ok();
+  return db_.setDurable(true);
 }
 
 Status Store::isRunning(bool* running) {
@@ -256,8 +261,14 @@ Status Store::isRunning(bool* running) {
 }
 
 Status Store::setRunning(bool running) {
-  return db_.exec(running ? "UPDATE settings SET value = 'running' WHERE key = 'state'"
-                          : "UPDATE settings SET value = 'stopped' WHERE key = 'state'");
+  Statement update;
+  if (Status s = prepared(update, "UPDATE settings SET value = ?1 WHERE key = 'state'"); !s.ok()) {
+    return s;
+  }
+  update.bindText(1, running ? "running" : "stopped");
+  int code = update.step();
+  if (code != SQLITE_DONE) return db_.failure(code, "set queue manager state");
+  return Status::Ok();
 }
 
 Status Store::begin(bool durable) {
@@ -271,15 +282,11 @@ Status Store::commit() {
   // open; end it so that nothing half-done lingers on this connection.
   if (!s.ok() && inTransaction()) (void)db_.rollbackWrite();
   if (s.ok()) db_.maintain();
-  // Whatever runs next without saying otherwise is durable.
-  if (Status restored = db_.setDurable(true); s.ok()) return restored;
   return s;
 }
 
 Status Store::rollback() {
-  Status s = inTransaction() ? db_.rollbackWrite() : Status::Ok();
-  if (Status restored = db_.setDurable(true); s.ok()) return restored;
-  return s;
+  return inTransaction() ? db_.rollbackWrite() : Status::Ok();
 }
 
 bool Store::inTransaction() const {

@@ -31,7 +31,8 @@ class Store {
   // A write transaction taken at once (other writers wait), so that checks
   // and changes made inside it cannot interleave with another process. Each
   // is short: no transaction outlives the call that began it. `durable`: its
-  // commit is synced (see Database::setDurable).
+  // commit is synced (see Database::setDurable). A write that runs outside
+  // any transaction commits on its own, always synced.
   Status begin(bool durable = true);
   Status commit();
   Status rollback();
@@ -79,6 +80,8 @@ class Store {
   Database& database() { return db_; }
 
  private:
+  // Prepares `statement` once, and readies the connection for it: a write
+  // that will commit on its own is synced.
   Status prepared(Statement& statement, std::string_view sql);
   // Runs a statement that returns no rows, with integer parameters.
   Status run(Statement& statement, std::string_view sql, std::initializer_list<int64_t> values,

@@ -13,11 +13,13 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data_root.h"
 #include "lqm_test_support.h"
 #include "mqi/mqi.h"
+#include "store.h"
 
 namespace lqm::test {
 namespace {
@@ -77,14 +79,30 @@ void track(sqlite3_file* file, Undo undo) {
 // Set to make every write fail as on a full disk.
 bool diskFull = false;
 
+// Set when the log was started over or cut while the database held writes
+// not yet synced: those writes are what was copied out of the log, and a
+// power loss could keep the cut and lose them.
+bool logCutEarly = false;
+void checkLogCut(sqlite3_file* file) {
+  const char* name = reinterpret_cast<File*>(file)->path;
+  constexpr std::string_view kLog = "-wal";
+  if (name == nullptr || !std::string_view(name).ends_with(kLog)) return;
+  std::string_view path = name;
+  auto database = unsynced().find(std::string(path.substr(0, path.size() - kLog.size())));
+  if (database != unsynced().end() && !database->second.empty()) logCutEarly = true;
+}
+
 int xWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
   if (diskFull) return SQLITE_FULL;
+  // A log begins anew with its header.
+  if (offset == 0) checkLogCut(file);
   Undo undo = remember(file, offset, amount);
   int code = real(file)->pMethods->xWrite(real(file), buffer, amount, offset);
   track(file, std::move(undo));
   return code;
 }
 int xTruncate(sqlite3_file* file, sqlite3_int64 size) {
+  checkLogCut(file);
   sqlite3_int64 current = 0;
   real(file)->pMethods->xFileSize(real(file), &current);
   Undo undo = remember(file, size, std::max<int64_t>(0, current - size));
@@ -201,9 +219,16 @@ std::string committed(const std::string& queue) {
 class StorageFaultTest : public DataRootTest {};
 
 TEST_F(StorageFaultTest, EveryAcknowledgedPutAndCommitOutlivesAPowerLoss) {
+  // Enough gets that their log, never synced, fills many times over.
+  constexpr int kTaken = 600;
   defineQueue("Q", {"--max-depth", "9999"});
   defineQueue("GONE");
+  defineQueue("TAKEN", {"--max-depth", "9999"});
   ASSERT_EQ(runLqm({"put", "GONE", "--correl-id", "G", "--data", "taken"}).status, 0);
+  ASSERT_EQ(runLqm({"put", "TAKEN", "--correl-id", "T", "--data", "t", "--repeat",
+                    std::to_string(kTaken)})
+                .status,
+            0);
   int acknowledged[2];
   ASSERT_EQ(::pipe(acknowledged), 0);
   pid_t child = ::fork();
@@ -239,6 +264,18 @@ TEST_F(StorageFaultTest, EveryAcknowledgedPutAndCommitOutlivesAPowerLoss) {
       if (unit && !session.manager.commit()) ::_exit(16);
       acknowledge(data);
     }
+    // A unit of work of gets, backed out by the last connection to close:
+    // neither the checkpoints between its gets nor the one at that close may
+    // cut the log before what they copied out of it is synced.
+    {
+      Session taker;
+      if (!taker.open("TAKEN", MQOO_INPUT_EXCLUSIVE)) ::_exit(19);
+      for (int i = 0; i < kTaken; ++i) {
+        if (getOne(taker.queue, MQGMO_SYNCPOINT) != MQRC_NONE) ::_exit(20);
+      }
+      if (!session.manager.disconnect() || !gone.manager.disconnect()) ::_exit(21);
+    }
+    if (logCutEarly) ::_exit(22);
     losePower(DataRoot::fromEnvironment().managerDir("QM"));
     ::_exit(0);
   }
@@ -271,6 +308,32 @@ TEST_F(StorageFaultTest, EveryAcknowledgedPutAndCommitOutlivesAPowerLoss) {
     ++checked;
   }
   EXPECT_EQ(checked, 22);
+  EXPECT_EQ(committedData("TAKEN").size(), static_cast<size_t>(kTaken));
+}
+
+// A connection stays unsynced after a transaction that needs no sync, until
+// one that does; a write outside any transaction, which commits on its own,
+// is synced all the same.
+TEST_F(StorageFaultTest, AWriteThatCommitsOnItsOwnIsSyncedAfterAnyTransaction) {
+  int status = inChild([] {
+    if (sqlite3_vfs_register(powerLossVfs(), /*makeDefault=*/1) != SQLITE_OK) return 10;
+    std::filesystem::path dir = DataRoot::fromEnvironment().managerDir("QM");
+    Store store;
+    if (!Store::open(DataRoot::databaseFile(dir), &store).ok()) return 11;
+    QueueDefinition pending;
+    pending.name = "PENDING";
+    if (!store.begin(/*durable=*/false).ok() || !store.defineQueue(&pending).ok() ||
+        !store.commit().ok()) {
+      return 12;
+    }
+    QueueDefinition kept;
+    kept.name = "KEPT";
+    if (!store.defineQueue(&kept).ok()) return 13;
+    losePower(dir);
+    return 0;
+  });
+  ASSERT_EQ(status, 0) << "see the child's steps";
+  EXPECT_EQ(runLqm({"browse", "KEPT"}).status, 0);
 }
 
 // A disconnect commits pending work; when that commit fails, the work is
