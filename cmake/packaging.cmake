@@ -60,9 +60,16 @@ add_custom_target(dazu_package_contents ALL)
 set(dazu_programs dazudezuviv lqm keldrin)
 install(TARGETS ${dazu_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The program finds lqm's interface library in a directory of its own, so
-# nothing else on the system links it by accident (it has no SONAME).
-install(TARGETS lqm_mqi LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/dazudezuviv)
-set(dazu_binaries ${dazu_programs} lqm_mqi)
+# nothing else on the system links it by accident (it has no SONAME). lqm's
+# SQLite lives beside it, where the interface library and the lqm command
+# find it through their run paths.
+set(dazu_private_libdir ${CMAKE_INSTALL_LIBDIR}/dazudezuviv)
+install(TARGETS lqm_mqi lqm_sqlite LIBRARY DESTINATION ${dazu_private_libdir})
+file(RELATIVE_PATH dazu_bin_to_private ${CMAKE_INSTALL_FULL_BINDIR}
+  ${CMAKE_INSTALL_PREFIX}/${dazu_private_libdir})
+set_target_properties(lqm PROPERTIES INSTALL_RPATH "$ORIGIN/${dazu_bin_to_private}")
+set_target_properties(lqm_mqi PROPERTIES INSTALL_RPATH "$ORIGIN")
+set(dazu_binaries ${dazu_programs} lqm_mqi lqm_sqlite)
 add_dependencies(dazu_package_contents ${dazu_binaries})
 
 # Stripping with --strip leaves the compiler's notes behind; remove them too,
@@ -72,7 +79,7 @@ foreach(binary IN LISTS dazu_binaries)
   if(type STREQUAL "EXECUTABLE")
     set(dir ${CMAKE_INSTALL_BINDIR})
   else()
-    set(dir ${CMAKE_INSTALL_LIBDIR}/dazudezuviv)
+    set(dir ${dazu_private_libdir})
   endif()
   install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
@@ -155,7 +162,7 @@ if(DAZU_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libsqlite3-0 (>= 3.20.0), libstdc++6 (>= 11)")
+    "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libstdc++6 (>= 11)")
 endif()
 
 include(CPack)

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "existing_log_vfs.h"
 #include "mqi/mqi.h"
 #include "write_lock_holder.h"
 
@@ -21,10 +22,14 @@ constexpr int kBusyTimeoutMs = 5000;
 // always syncs: a checkpoint run with syncs off could leave the database
 // behind a log that the next writer overwrites.
 constexpr int kCheckpointFrames = 1000;
-// The log file is cut back to this size after a checkpoint, and to nothing
-// when the last connection closes, so that no process pays for reading the
-// history of one large transaction.
+// The log file is cut back to this size after a checkpoint.
 constexpr int64_t kLogSizeLimit = 4 << 20;
+// The last connection to close leaves a log of at most this size as it is,
+// for the next process to read: cheaper than a checkpoint's two syncs, and
+// the next commit writes over blocks the log already has. A longer log is
+// copied into the database and cut to nothing, so that no process pays for
+// reading the history of one large transaction.
+constexpr std::uintmax_t kLogKeptAtClose = 256 << 10;
 // Free pages (4 KiB each) beyond which they are given back to the file system.
 constexpr int64_t kFreePagesKept = 256;
 
@@ -34,6 +39,18 @@ int countLogFrames(void* frames, sqlite3*, const char*, int count) {
 }
 
 }  // namespace
+
+void Database::Closer::operator()(sqlite3* db) const {
+  const char* log = sqlite3_filename_wal(sqlite3_db_filename(db, "main"));
+  std::error_code error;
+  std::uintmax_t size = log == nullptr ? 0 : std::filesystem::file_size(log, error);
+  if (!error && size <= kLogKeptAtClose) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  } else {
+    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  }
+  sqlite3_close_v2(db);
+}
 
 void Statement::bound(int code) {
   if (bindError_ == SQLITE_OK) bindError_ = code;
@@ -86,6 +103,7 @@ Status Database::open(const std::filesystem::path& file, bool create, Database* 
   sqlite3* raw = nullptr;
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW |
               (create ? SQLITE_OPEN_CREATE : 0);
+  useExistingLogVfs();
   int code = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
   Database opened;
   opened.db_.reset(raw);

@@ -103,14 +103,11 @@ class Database {
 
  private:
   struct Closer {
-    // The last connection to close copies the log into the database and
-    // cuts it, with the connection's setting: that copy must be synced
-    // before the log that holds the durable commits goes, whatever the
-    // connection's last transaction was.
-    void operator()(sqlite3* db) const {
-      sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-      sqlite3_close_v2(db);
-    }
+    // The last connection to close may copy the log into the database and
+    // cut it, with the connection's setting: that copy must be synced before
+    // the log that holds the durable commits goes, whatever the connection's
+    // last transaction was.
+    void operator()(sqlite3* db) const;
   };
   std::unique_ptr<sqlite3, Closer> db_;
   std::filesystem::path file_;

@@ -128,10 +128,14 @@ TEST_F(DataRootSafetyTest, ALockFileOfAnotherUserLocksNoOneOutAndNoAccessIsSaid)
   constexpr int kUnreachable = 98;
   defineQueue("NEW");
   // The build tree may lie where the other user cannot go (a checkout in a
-  // private home directory): that user runs a copy in the data root.
+  // private home directory): that user runs a copy in the data root, with a
+  // copy of the SQLite library it links beside it.
   const fs::path lqm = root_ / "lqm";
   fs::copy_file(LQM_BIN, lqm);
   ASSERT_EQ(::chmod(lqm.c_str(), 0755), 0);
+  const fs::path sqlite = root_ / fs::path(LQM_SQLITE_LIBRARY).filename();
+  fs::copy_file(LQM_SQLITE_LIBRARY, sqlite);
+  ASSERT_EQ(::chmod(sqlite.c_str(), 0755), 0);
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root_)) {
     ASSERT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
   }
@@ -145,6 +149,7 @@ TEST_F(DataRootSafetyTest, ALockFileOfAnotherUserLocksNoOneOutAndNoAccessIsSaid)
   if (child == 0) {
     if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(99);
     if (::access(lqm.c_str(), X_OK) != 0) ::_exit(kUnreachable);
+    ::setenv("LD_LIBRARY_PATH", root_.c_str(), 1);
     if (openForInput() != MQRC_NONE) ::_exit(1);
     CommandResult refused = runProgram({lqm.string(), "clear", "NEW"});
     if (refused.status != 1) ::_exit(2);

@@ -48,8 +48,11 @@ TEST_F(FailureCauseTest, ListShowsTheReadableAndNamesTheCauseOfTheOthers) {
   ASSERT_EQ(runLqm({"create", "DAMAGED"}).status, 0);
   ASSERT_EQ(runLqm({"create", "LOCKLESS"}).status, 0);
   fs::path managers = DataRoot::fromEnvironment().managersDir();
-  std::ofstream(DataRoot::databaseFile(managers / "DAMAGED"), std::ios::trunc)
-      << std::string(8192, 'x');
+  // The database file and its log: what the last close left in the log is
+  // part of the database.
+  fs::path damaged = DataRoot::databaseFile(managers / "DAMAGED");
+  std::ofstream(damaged, std::ios::trunc) << std::string(8192, 'x');
+  fs::remove(damaged.string() + "-wal");
   fs::remove(managers / "LOCKLESS" / "locks");
   CommandResult listed = runLqm({"list"});
   EXPECT_EQ(listed.status, 1);

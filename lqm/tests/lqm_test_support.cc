@@ -45,6 +45,22 @@ CommandResult runLqm(const std::vector<std::string>& args) {
   return runProgram(lqmCommand(args));
 }
 
+CommandResult runTraced(const std::vector<std::string>& args) {
+  // The leak checker of a sanitizer build cannot run under a tracer.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  std::string saved = sanitizer != nullptr ? sanitizer : "";
+  ::setenv("ASAN_OPTIONS", (saved + (saved.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
+  std::vector<std::string> argv = {"/usr/bin/strace", "-f", "-qq"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  CommandResult traced = runProgram(argv);
+  if (sanitizer != nullptr) {
+    ::setenv("ASAN_OPTIONS", saved.c_str(), 1);
+  } else {
+    ::unsetenv("ASAN_OPTIONS");
+  }
+  return traced;
+}
+
 HoldProcess::HoldProcess(const std::string& queue, const std::string& manager)
     : command_(holdArgs(queue, manager), "", "held") {}
 

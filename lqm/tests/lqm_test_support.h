@@ -33,6 +33,10 @@ using ::CommandResult;
 // Runs build/bin/lqm with the arguments and waits for it.
 CommandResult runLqm(const std::vector<std::string>& args);
 
+// Runs strace with `args` (its options, then a program and its arguments),
+// following children, and waits for it.
+CommandResult runTraced(const std::vector<std::string>& args);
+
 // A running `lqm hold QUEUE`, started and waited for until it printed "held"
 // (or ended). Killed with SIGKILL when the object goes, if still running.
 class HoldProcess {

@@ -26,24 +26,6 @@ namespace fs = std::filesystem;
 
 using QueueManagerLifecycleTest = DataRootTest;
 
-// Runs strace with `args` (a program and its arguments last), following
-// children.
-CommandResult runTraced(const std::vector<std::string>& args) {
-  // The leak checker of a sanitizer build cannot run under a tracer.
-  const char* sanitizer = std::getenv("ASAN_OPTIONS");
-  std::string saved = sanitizer != nullptr ? sanitizer : "";
-  ::setenv("ASAN_OPTIONS", (saved + (saved.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
-  std::vector<std::string> argv = {"/usr/bin/strace", "-f", "-qq"};
-  argv.insert(argv.end(), args.begin(), args.end());
-  CommandResult traced = runProgram(argv);
-  if (sanitizer != nullptr) {
-    ::setenv("ASAN_OPTIONS", saved.c_str(), 1);
-  } else {
-    ::unsetenv("ASAN_OPTIONS");
-  }
-  return traced;
-}
-
 TEST_F(QueueManagerLifecycleTest, AQueueManagerThatCouldNotBeOpenedIsNeverCreated) {
   // Two long components: the data root alone is far from any limit of the
   // file system, but its longest names are not.

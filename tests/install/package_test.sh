@@ -12,7 +12,12 @@ build_package
 [ "$(dpkg-deb -f "$deb" Package)" = dazudezuviv ] || fail "wrong Package field"
 [ "$(dpkg-deb -f "$deb" Version)" = "$DAZU_VERSION" ] || fail "wrong Version: $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
-grep -Eq '(^|, )libsqlite3-0( |,|$)' <<<"$depends" || fail "Depends lacks libsqlite3-0: $depends"
+packages=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
+for library in libc6 libstdc++6; do
+  grep -qxF "$library" <<<"$packages" || fail "Depends lacks $library: $depends"
+done
+# lqm links the SQLite the package carries, never the system's as well.
+! grep -q libsqlite3 <<<"$depends" || fail "Depends names the system's SQLite: $depends"
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer field"
 [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "no Description field"
 
