@@ -24,11 +24,11 @@ constexpr int kBusyTimeoutMs = 5000;
 constexpr int kCheckpointFrames = 1000;
 // The log file is cut back to this size after a checkpoint.
 constexpr int64_t kLogSizeLimit = 4 << 20;
-// The last connection to close leaves a log of at most this size as it is,
-// for the next process to read: cheaper than a checkpoint's two syncs, and
-// the next commit writes over blocks the log already has. A longer log is
-// copied into the database and cut to nothing, so that no process pays for
-// reading the history of one large transaction.
+// The last connection to close leaves a log of at most this size as it is:
+// the next process to open reads it back (about 60 pages at most), which
+// costs less than the two syncs of a checkpoint at each close. A longer log
+// is copied into the database and cut to nothing, so that no process pays
+// for reading the history of one large transaction.
 constexpr std::uintmax_t kLogKeptAtClose = 256 << 10;
 // Free pages (4 KiB each) beyond which they are given back to the file system.
 constexpr int64_t kFreePagesKept = 256;
