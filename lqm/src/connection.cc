@@ -248,7 +248,8 @@ Status Connection::settleAbandonedWork(bool everyFile, bool* settled) {
     }
     if (std::find(taking.begin(), taking.end(), id) == taking.end()) continue;
     // Not synced: if a crash loses this, the next process settles it again.
-    if (Status s = transact(/*durable=*/false, [&] { return store_.releaseTaken(id); }); !s.ok()) {
+    if (Status s = transact(/*durable=*/false, [&] { return store_.releaseAbandoned(id); });
+        !s.ok()) {
       keep(std::move(s));
       continue;
     }
@@ -381,6 +382,10 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
     taken = true;
     if (!syncpoint) return store_.deleteMessage(found->sequence);
     marked_ = true;
+    tried_.push_back(found->sequence);
+    if (!takenFrom_.contains(queue.queue)) {
+      if (Status s = store_.addTaker(taker, queue.queue); !s.ok()) return s;
+    }
     return store_.takeMessage(found->sequence, taker);
   };
   // A taken mark need not be synced: a crash backs the unit of work out anyway.
@@ -393,7 +398,10 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
     if (settled) got = transact(!syncpoint, take);
   }
   if (!got.ok()) return got;
-  if (taken && syncpoint) ++taken_;
+  if (taken && syncpoint) {
+    ++taken_;
+    takenFrom_.insert(queue.queue);
+  }
   return deliver(*found);
 }
 
@@ -515,7 +523,7 @@ Status Connection::commit() {
   if (pendingPuts_.empty() && !marked_) return Status::Ok();
   Status committed = transact(/*durable=*/true, [&]() -> Status {
     if (owner_) {
-      if (Status s = store_.deleteTaken(owner_.id()); !s.ok()) return s;
+      if (Status s = store_.deleteTaken(owner_.id(), tried_); !s.ok()) return s;
     }
     // Each put goes to the queue it was made to, or the unit of work is
     // backed out whole: a queue removed since, or removed and defined again
@@ -536,7 +544,10 @@ Status Connection::commit() {
     }
     return Status::Ok();
   });
-  if (!committed.ok()) return abandonUnitOfWork(committed);
+  if (!committed.ok()) {
+    std::vector<int64_t> taken = std::move(tried_);
+    return abandonUnitOfWork(committed, taken);
+  }
   endUnitOfWork();
   return Status::Ok();
 }
@@ -544,6 +555,8 @@ Status Connection::commit() {
 void Connection::endUnitOfWork() {
   pendingPuts_.clear();
   taken_ = 0;
+  tried_.clear();
+  takenFrom_.clear();
   marked_ = false;
 }
 
@@ -561,31 +574,31 @@ Status Connection::checkRoomInUnitOfWork() const {
 Status Connection::backout() {
   DeferredStops stops;
   bool marked = marked_;
+  std::vector<int64_t> taken = std::move(tried_);
   endUnitOfWork();
   if (Status s = reachable(); !s.ok()) return s;
   // Nothing written, nothing to give back: no write, and so no wait for
   // another process's (a put that has just given up on a busy queue manager).
   if (!owner_ || !marked) return Status::Ok();
   int64_t id = owner_.id();
-  Status released = transact(/*durable=*/false, [&] { return store_.releaseTaken(id); });
-  if (!released.ok()) return abandonUnitOfWork(released);
+  Status released = transact(/*durable=*/false, [&] { return store_.releaseTaken(id, taken); });
+  if (!released.ok()) return abandonUnitOfWork(released, taken);
   return Status::Ok();
 }
 
-Status Connection::abandonUnitOfWork(const Status& cause) {
+Status Connection::abandonUnitOfWork(const Status& cause, const std::vector<int64_t>& taken) {
   endUnitOfWork();
   Status backedOut =
       Status::Error(cause.reason(), cause.message() + "; the unit of work is backed out");
   if (!owner_) return backedOut;
-  // The marks of a live owner would be deleted by this connection's next
-  // commit. Given up, they are a dead unit of work's, which no commit ever
-  // deletes and whoever meets them next gives back; the next unit of work of
-  // this connection has a new owner.
+  // The marks of a live owner stay for as long as it lives. Given up, they
+  // are a dead unit of work's, which whoever meets them next gives back; the
+  // next unit of work of this connection has a new owner.
   int64_t id = owner_.id();
   owner_ = OwnerLock();
   // A write that just waited in vain for the lock would only wait again.
   if (cause.reason() != MQRC_RESOURCE_PROBLEM &&
-      transact(/*durable=*/false, [&] { return store_.releaseTaken(id); }).ok()) {
+      transact(/*durable=*/false, [&] { return store_.releaseTaken(id, taken); }).ok()) {
     return backedOut;
   }
   return Status::Error(cause.reason(),

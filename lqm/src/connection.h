@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,8 +107,8 @@ class Connection {
   // After a failed commit or backout: nothing of the unit of work may take
   // effect later. Gives its messages back, or, when even that fails, gives
   // up its owner so that whoever next meets them does; the answer keeps the
-  // cause's reason and says which.
-  Status abandonUnitOfWork(const Status& cause);
+  // cause's reason and says which. `taken`: what the unit of work took.
+  Status abandonUnitOfWork(const Status& cause, const std::vector<int64_t>& taken);
   // Gives back the messages of units of work whose process has died, and
   // removes their owner files: of every owner file when `everyFile`, else of
   // the owners that hold messages. `settled` (if given) is set when messages
@@ -146,6 +147,11 @@ class Connection {
   std::vector<PendingPut> pendingPuts_;
   // Messages that the unit of work has gotten.
   int64_t taken_ = 0;
+  // The sequence numbers of the messages that the unit of work took, and of
+  // those it tried to take in a write that may not have committed.
+  std::vector<int64_t> tried_;
+  // The queues that the unit of work's committed takes are recorded for.
+  std::set<std::string> takenFrom_;
   // The unit of work has begun a write of marks or places under its owner
   // id (perhaps not committed): only then do commit and backout write.
   bool marked_ = false;

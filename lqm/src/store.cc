@@ -23,9 +23,12 @@ namespace {
 // and browses search hold only the messages that no unit of work has taken,
 // so that a search for the first of them goes straight to it, however many
 // the caller's own unit of work has taken; a take removes the message from
-// them (a page each), a backout puts it back.
+// them (a page each), a backout puts it back. No index follows the owner, so
+// that a take writes no other page than those and the message's own: a unit
+// of work's connection knows what it took, and the queues it took from are
+// recorded once (takers), where whoever finds the owner dead looks for them.
 constexpr std::string_view kSchema = R"sql(
-PRAGMA user_version = 5;
+PRAGMA user_version = 6;
 CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
 INSERT INTO settings VALUES('state', 'running');
 CREATE TABLE queues(
@@ -53,7 +56,12 @@ CREATE TABLE messages(
 );
 CREATE INDEX messages_by_queue ON messages(queue, seq) WHERE owner = 0;
 CREATE INDEX messages_by_correl_id ON messages(queue, correl_id, seq) WHERE owner = 0;
-CREATE INDEX messages_by_owner ON messages(owner) WHERE owner <> 0;
+CREATE INDEX messages_of_queue ON messages(queue);
+CREATE TABLE takers(
+  owner INTEGER NOT NULL,
+  queue TEXT NOT NULL,
+  PRIMARY KEY(owner, queue)
+) WITHOUT ROWID;
 CREATE INDEX queues_temporary ON queues(definition_type) WHERE definition_type = 3;
 CREATE TABLE reservations(
   owner INTEGER NOT NULL,
@@ -83,7 +91,9 @@ INSERT OR IGNORE INTO queues(name, type, max_depth, put_inhibited, get_inhibited
 // model queues made permanent queues), message types and system queues;
 // version 2 the reservations of pending puts; version 3 each queue's maximum
 // message length and identity (0 for the queues defined before); version 4
-// indexes of gets and browses that hold every message, taken or not.
+// indexes of gets and browses that hold every message, taken or not;
+// version 5 the record of the queues each unit of work took from, in place
+// of an index of taken messages by owner.
 constexpr std::string_view kUpgrades[] = {
     R"sql(
 ALTER TABLE messages ADD COLUMN owner INTEGER NOT NULL DEFAULT 0;
@@ -120,11 +130,22 @@ CREATE INDEX messages_by_queue ON messages(queue, seq) WHERE owner = 0;
 CREATE INDEX messages_by_correl_id ON messages(queue, correl_id, seq) WHERE owner = 0;
 PRAGMA user_version = 5;
 )sql",
+    R"sql(
+CREATE TABLE takers(
+  owner INTEGER NOT NULL,
+  queue TEXT NOT NULL,
+  PRIMARY KEY(owner, queue)
+) WITHOUT ROWID;
+INSERT INTO takers SELECT DISTINCT owner, queue FROM messages WHERE owner <> 0;
+DROP INDEX messages_by_owner;
+CREATE INDEX messages_of_queue ON messages(queue);
+PRAGMA user_version = 6;
+)sql",
 };
 constexpr int kSchemaVersion = std::size(kUpgrades);
 
 constexpr std::string_view kColumns =
-    "SELECT seq, correl_id, msg_id, format, persistence, data, msg_type FROM messages WHERE ";
+    "SELECT seq, correl_id, msg_id, format, persistence, data, msg_type FROM messages ";
 constexpr std::string_view kQueueColumns =
     "SELECT type, max_depth, put_inhibited, get_inhibited, depth, definition_type, creator, name,"
     " max_msg_length, id FROM queues ";
@@ -179,6 +200,12 @@ int64_t newQueueId() {
 
 std::string findMessageSql(bool matchCorrelId, bool matchMsgId) {
   std::string sql(kColumns);
+  // The index of every message of a queue is in the same order, but steps
+  // over the messages that units of work took: never that one.
+  if (!matchMsgId) {
+    sql += matchCorrelId ? "INDEXED BY messages_by_correl_id " : "INDEXED BY messages_by_queue ";
+  }
+  sql += "WHERE ";
   sql += kMatch[(matchCorrelId ? 1 : 0) + (matchMsgId ? 2 : 0)];
   // Gets and browses alike see only messages that no unit of work holds.
   sql += " AND owner = 0";
@@ -388,17 +415,12 @@ Status Store::listQueues(std::vector<QueueDefinition>* queues, bool temporaryOnl
 }
 
 Status Store::clearQueue(std::string_view name) {
-  // The messages no unit of work holds, then those that units of work took:
-  // each statement searches an index, none scans every message.
-  for (auto [statement, sql] :
-       {std::pair{&clearQueue_, "DELETE FROM messages WHERE queue = ?1 AND owner = 0"},
-        std::pair{&clearTaken_, "DELETE FROM messages WHERE owner <> 0 AND queue = ?1"}}) {
-    if (Status s = prepared(*statement, sql); !s.ok()) return s;
-    StatementUse use(*statement);
-    statement->bindText(1, name);
-    int code = statement->step();
-    if (code != SQLITE_DONE) return db_.failure(code, "clear queue " + std::string(name));
-  }
+  // Taken or not: a unit of work's commit then finds none of them.
+  if (Status s = prepared(clearQueue_, kClearQueueSql); !s.ok()) return s;
+  StatementUse use(clearQueue_);
+  clearQueue_.bindText(1, name);
+  int code = clearQueue_.step();
+  if (code != SQLITE_DONE) return db_.failure(code, "clear queue " + std::string(name));
   return Status::Ok();
 }
 
@@ -449,7 +471,7 @@ Status Store::findMessage(std::string_view queue, const MessageMatch& match,
 Status Store::findMessageAt(std::string_view queue, int64_t sequence,
                             std::optional<StoredMessage>* message) {
   if (Status s = prepared(findMessageAt_,
-                          std::string(kColumns) + "seq = ?2 AND queue = ?1" + " AND owner = 0");
+                          std::string(kColumns) + "WHERE seq = ?2 AND queue = ?1 AND owner = 0");
       !s.ok()) {
     return s;
   }
@@ -494,29 +516,61 @@ Status Store::run(Statement& statement, std::string_view sql, std::initializer_l
   return Status::Ok();
 }
 
+Status Store::addTaker(int64_t owner, std::string_view queue) {
+  if (Status s = prepared(addTaker_, "INSERT OR IGNORE INTO takers(owner, queue) VALUES(?1, ?2)");
+      !s.ok()) {
+    return s;
+  }
+  StatementUse use(addTaker_);
+  addTaker_.bindInt(1, owner);
+  addTaker_.bindText(2, queue);
+  int code = addTaker_.step();
+  if (code != SQLITE_DONE) return db_.failure(code, "take message");
+  return Status::Ok();
+}
+
 Status Store::takeMessage(int64_t sequence, int64_t owner) {
   return run(takeMessage_, "UPDATE messages SET owner = ?2 WHERE seq = ?1", {sequence, owner},
              "take message");
 }
 
-Status Store::deleteTaken(int64_t owner) {
-  if (Status s =
-          run(deleteTaken_, kDeleteTakenSql, {owner}, "remove the messages of a unit of work");
-      !s.ok()) {
+Status Store::endTaking(int64_t owner) {
+  if (Status s = run(deleteTakers_, kDeleteTakersSql, {owner}, "end a unit of work"); !s.ok()) {
     return s;
   }
   return run(releaseReservations_, kReleaseReservationsSql, {owner},
              "end the reservations of a unit of work");
 }
 
-Status Store::releaseTaken(int64_t owner) {
-  if (Status s =
-          run(releaseTaken_, kReleaseTakenSql, {owner}, "give back the messages of a unit of work");
+Status Store::deleteTaken(int64_t owner, const std::vector<int64_t>& taken) {
+  for (int64_t sequence : taken) {
+    if (Status s = run(deleteTaken_, kDeleteTakenSql, {sequence, owner},
+                       "remove the messages of a unit of work");
+        !s.ok()) {
+      return s;
+    }
+  }
+  return endTaking(owner);
+}
+
+Status Store::releaseTaken(int64_t owner, const std::vector<int64_t>& taken) {
+  for (int64_t sequence : taken) {
+    if (Status s = run(releaseTaken_, kReleaseTakenSql, {sequence, owner},
+                       "give back the messages of a unit of work");
+        !s.ok()) {
+      return s;
+    }
+  }
+  return endTaking(owner);
+}
+
+Status Store::releaseAbandoned(int64_t owner) {
+  if (Status s = run(releaseAbandoned_, kReleaseAbandonedSql, {owner},
+                     "give back the messages of a unit of work");
       !s.ok()) {
     return s;
   }
-  return run(releaseReservations_, kReleaseReservationsSql, {owner},
-             "end the reservations of a unit of work");
+  return endTaking(owner);
 }
 
 Status Store::reserve(int64_t owner, std::string_view queue) {
@@ -551,9 +605,8 @@ Status Store::reserved(std::string_view queue, int64_t* count) {
 }
 
 Status Store::listOwners(std::vector<int64_t>* owners) {
-  if (Status s = prepared(listOwners_,
-                          "SELECT DISTINCT owner FROM messages WHERE owner <> 0"
-                          " UNION SELECT owner FROM reservations");
+  if (Status s =
+          prepared(listOwners_, "SELECT owner FROM takers UNION SELECT owner FROM reservations");
       !s.ok()) {
     return s;
   }

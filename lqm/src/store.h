@@ -64,10 +64,16 @@ class Store {
   Status deleteMessage(int64_t sequence);
 
   // The messages that a unit of work (`owner`) has gotten: marked as taken,
-  // removed when it commits, given back when it backs out or dies.
+  // removed when it commits, given back when it backs out or dies. Its
+  // connection names them (`taken`: every sequence number it tried to take,
+  // those it did not take included); the messages of a dead owner are found
+  // in the queues it took from, which it records (addTaker) in the write of
+  // its first take from each.
+  Status addTaker(int64_t owner, std::string_view queue);
   Status takeMessage(int64_t sequence, int64_t owner);
-  Status deleteTaken(int64_t owner);
-  Status releaseTaken(int64_t owner);
+  Status deleteTaken(int64_t owner, const std::vector<int64_t>& taken);
+  Status releaseTaken(int64_t owner, const std::vector<int64_t>& taken);
+  Status releaseAbandoned(int64_t owner);
   // A place in `queue` for a put of the unit of work `owner`: the queue's
   // maximum depth counts it from now until the unit of work ends. Commit
   // (deleteTaken) and backout (releaseTaken) end the unit of work's places.
@@ -93,6 +99,8 @@ class Store {
   // Steps a message query once: the row as a message, or none.
   Status readMessage(Statement& find, std::string_view queue,
                      std::optional<StoredMessage>* message);
+  // Ends the unit of work's record of queues and its places.
+  Status endTaking(int64_t owner);
 
   Database db_;
   Statement selectQueue_;
@@ -101,7 +109,6 @@ class Store {
   Statement deleteQueue_;
   Statement deleteReservations_;
   Statement clearQueue_;
-  Statement clearTaken_;
   Statement listQueues_;
   Statement listTemporaryQueues_;
   Statement listOwners_;
@@ -110,24 +117,35 @@ class Store {
   // One per combination of (match correl id, match msg id).
   std::array<Statement, 4> findMessage_;
   Statement findMessageAt_;
+  Statement addTaker_;
   Statement takeMessage_;
   Statement deleteTaken_;
   Statement releaseTaken_;
+  Statement releaseAbandoned_;
+  Statement deleteTakers_;
   Statement releaseReservations_;
   Statement reserve_;
   Statement reserved_;
 };
 
-// What commit and backout run on the messages a unit of work (?1) took. The
-// "owner <> 0" repeats the condition of the partial owner index, without
-// which SQLite would scan every message instead of searching that index.
+// What commit and backout run on each message (?1) that a unit of work
+// (?2) took: a message that another took, or that is gone, stays as it is.
+// A sequence number is never used twice.
 inline constexpr std::string_view kDeleteTakenSql =
-    "DELETE FROM messages WHERE owner = ?1 AND owner <> 0";
+    "DELETE FROM messages WHERE seq = ?1 AND owner = ?2";
 inline constexpr std::string_view kReleaseTakenSql =
-    "UPDATE messages SET owner = 0 WHERE owner = ?1 AND owner <> 0";
-// What both run on its reservations.
+    "UPDATE messages SET owner = 0 WHERE seq = ?1 AND owner = ?2";
+// What gives back the messages of a dead unit of work (?1): those of the
+// queues it took from.
+inline constexpr std::string_view kReleaseAbandonedSql =
+    "UPDATE messages SET owner = 0"
+    " WHERE queue IN (SELECT queue FROM takers WHERE owner = ?1) AND owner = ?1";
+// What all three run on its record of queues and its reservations.
+inline constexpr std::string_view kDeleteTakersSql = "DELETE FROM takers WHERE owner = ?1";
 inline constexpr std::string_view kReleaseReservationsSql =
     "DELETE FROM reservations WHERE owner = ?1";
+// What clears a queue (?1), its taken messages included.
+inline constexpr std::string_view kClearQueueSql = "DELETE FROM messages WHERE queue = ?1";
 
 // The statement that findMessage runs for a get or a browse, matching the
 // given ids.

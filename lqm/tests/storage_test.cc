@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data_root.h"
 #include "lqm_test_support.h"
@@ -98,36 +100,49 @@ TEST_F(StorageTest, AGetDoesNotStepOverTheMessagesItsUnitOfWorkTook) {
     // a sync per get; the rows a get visits are the same.
     ASSERT_TRUE(store.begin(/*durable=*/false).ok());
     stepsSinceLastCall(store);
+    std::vector<int64_t> taken;
     for (int i = 0; i < kMessages; ++i) {
       std::optional<StoredMessage> found;
       ASSERT_TRUE(store.findMessage(queue, match, &found).ok());
       ASSERT_TRUE(found.has_value()) << i;
       ASSERT_TRUE(store.takeMessage(found->sequence, kOwner).ok());
+      taken.push_back(found->sequence);
       int64_t steps = stepsSinceLastCall(store);
       if (i < kSample) firstSteps += steps;
       if (i >= kMessages - kSample) lastSteps += steps;
     }
     EXPECT_LT(lastSteps, 2 * firstSteps);
-    ASSERT_TRUE(store.deleteTaken(kOwner).ok());
+    ASSERT_TRUE(store.deleteTaken(kOwner, taken).ok());
     ASSERT_TRUE(store.commit().ok());
   }
 }
 
-// Settling a unit of work searches the index of taken messages: its cost
-// does not grow with the messages of the queue manager.
-TEST_F(StorageTest, CommitAndBackoutSearchTheTakenMessagesOnly) {
+// Settling a unit of work, of this connection or of a dead process, and
+// clearing a queue search indexes: none of them scans every message, nor
+// does the list of owners that hold messages.
+TEST_F(StorageTest, SettlingAUnitOfWorkSearchesWhatItTookOnly) {
   Store store;
   ASSERT_TRUE(
       Store::open(DataRoot::databaseFile(DataRoot::fromEnvironment().managerDir("QM")), &store)
           .ok());
-  for (std::string_view sql : {kDeleteTakenSql, kReleaseTakenSql}) {
+  struct Case {
+    std::string_view sql;
+    const char* search;
+  };
+  const Case cases[] = {
+      {kDeleteTakenSql, "SEARCH messages USING INTEGER PRIMARY KEY"},
+      {kReleaseTakenSql, "SEARCH messages USING INTEGER PRIMARY KEY"},
+      {kReleaseAbandonedSql, "SEARCH messages USING INDEX messages_of_queue"},
+      {kDeleteTakersSql, "SEARCH takers USING PRIMARY KEY"},
+      {kClearQueueSql, "SEARCH messages USING COVERING INDEX messages_of_queue"},
+  };
+  for (const Case& c : cases) {
     Statement plan;
-    ASSERT_TRUE(store.database().prepare("EXPLAIN QUERY PLAN " + std::string(sql), &plan).ok());
+    ASSERT_TRUE(store.database().prepare("EXPLAIN QUERY PLAN " + std::string(c.sql), &plan).ok());
     std::string details;
     while (plan.step() == SQLITE_ROW) details += plan.columnText(3) + "\n";
-    EXPECT_NE(details.find("SEARCH messages USING"), std::string::npos) << sql << "\n" << details;
-    EXPECT_NE(details.find("INDEX messages_by_owner"), std::string::npos) << details;
-    EXPECT_EQ(details.find("SCAN"), std::string::npos) << details;
+    EXPECT_NE(details.find(c.search), std::string::npos) << c.sql << "\n" << details;
+    EXPECT_EQ(details.find("SCAN messages"), std::string::npos) << c.sql << "\n" << details;
   }
 }
 
@@ -162,7 +177,10 @@ TEST_F(StorageTest, ADatabaseOfTheEarlierLayoutIsUpgraded) {
                                /*create=*/false, &db)
                     .ok());
     ASSERT_TRUE(db.exec("ALTER TABLE queues DROP COLUMN max_msg_length;"
-                        "ALTER TABLE queues DROP COLUMN id; PRAGMA user_version = 3")
+                        "ALTER TABLE queues DROP COLUMN id; DROP TABLE takers;"
+                        "DROP INDEX messages_of_queue;"
+                        "CREATE INDEX messages_by_owner ON messages(owner) WHERE owner <> 0;"
+                        "PRAGMA user_version = 3")
                     .ok());
   }
   Session session;
@@ -239,7 +257,8 @@ TEST_F(StorageTest, AFullDiskIsStorageMediumFull) {
 }
 
 // A queue manager made by an earlier lqm keeps its queues and messages, and
-// gains the administration queues, the first time it is used.
+// gains the administration queues, the first time it is used; a message that
+// a unit of work, dead since, had taken comes back.
 TEST_F(StorageTest, ADatabaseOfTheEarlierLayoutIsUpgradedOnFirstUse) {
   std::filesystem::path file = DataRoot::databaseFile(DataRoot::fromEnvironment().managerDir("QM"));
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
@@ -268,6 +287,8 @@ END;
 INSERT INTO queues VALUES('LOCAL', 1, 5000, 0, 0, 0), ('MODEL', 2, 9, 0, 0, 0);
 INSERT INTO messages(queue, correl_id, msg_id, format, persistence, data)
   VALUES('LOCAL', zeroblob(24), randomblob(24), 'MQSTR   ', 1, 'kept');
+INSERT INTO messages(queue, correl_id, msg_id, format, persistence, data, owner)
+  VALUES('LOCAL', zeroblob(24), randomblob(24), 'MQSTR   ', 1, 'taken', 77);
 )sql",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
@@ -278,7 +299,7 @@ INSERT INTO messages(queue, correl_id, msg_id, format, persistence, data)
             "NAME                        TYPE   DEFTYPE            "
             "DEPTH  MAXDEPTH  MAXMSGL  PUT      GET\n"
             "LOCAL                       local  predefined         "
-            "1      5000      4194304  enabled  enabled\n"
+            "2      5000      4194304  enabled  enabled\n"
             "MODEL                       model  permanent-dynamic  "
             "0      9         4194304  enabled  enabled\n"
             "SYSTEM.ADMIN.COMMAND.QUEUE  local  predefined         "
@@ -286,7 +307,9 @@ INSERT INTO messages(queue, correl_id, msg_id, format, persistence, data)
             "SYSTEM.DEFAULT.MODEL.QUEUE  model  temporary-dynamic  "
             "0      5000      4194304  enabled  enabled\n")
       << queues.err;
-  EXPECT_NE(runLqm({"browse", "LOCAL"}).out.find("kept"), std::string::npos);
+  std::string browsed = runLqm({"browse", "LOCAL"}).out;
+  EXPECT_NE(browsed.find("kept"), std::string::npos) << browsed;
+  EXPECT_NE(browsed.find("taken"), std::string::npos) << browsed;
 }
 
 }  // namespace
