@@ -10,8 +10,9 @@
 //     with the depth;
 //   - what a large unit of work leaves behind: a browse process (as short as
 //     a display) on a queue manager whose history held 100,000 puts in one
-//     unit of work, then a clear, against one on a fresh queue manager, and
-//     the size of the queue manager's files after that history.
+//     unit of work, then a clear, against one on a fresh queue manager, the
+//     two in turn, and the size of the queue manager's files after that
+//     history.
 // The queue manager lives in a temporary data root; the lqm command beside
 // this executable creates it.
 #include <stdlib.h>
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench_support.h"
@@ -59,13 +61,26 @@ void lqmCommand(const std::string& arguments) {
 constexpr int kHistoryMessages = 100000;
 constexpr int kProcessRounds = 41;
 
-// The median wall time of `lqm -m QMGR browse STATE`, a process as short as a display.
-double browseProcess(const std::string& root, const std::string& manager) {
-  std::vector<double> times;
+struct BrowseTimes {
+  double fresh = 0;
+  double history = 0;
+  double ratio = 0;  // the median of history / fresh, pair by pair
+};
+
+// The median wall times of `lqm -m QMGR browse STATE`, a process as short as
+// a display, on the two queue managers in turn: pairs keep a drift in the
+// machine's speed out of their ratio.
+BrowseTimes browseProcesses(const std::string& root) {
+  std::vector<double> fresh;
+  std::vector<double> history;
+  std::vector<double> ratios;
   for (int i = 0; i < kProcessRounds; ++i) {
-    times.push_back(timeCommand({lqmPath().string(), "-m", manager, "browse", "STATE"}, root));
+    for (auto [manager, times] : {std::pair{"FRESH", &fresh}, std::pair{"HISTORY", &history}}) {
+      times->push_back(timeCommand({lqmPath().string(), "-m", manager, "browse", "STATE"}, root));
+    }
+    ratios.push_back(history.back() / fresh.back());
   }
-  return median(times);
+  return {median(fresh), median(history), median(ratios)};
 }
 
 // Bytes of the files in a queue manager's directory.
@@ -91,11 +106,10 @@ void historyFigures(const std::filesystem::path& root) {
   lqmCommand("-m HISTORY clear DEEP");
   std::printf("files after that and a clear:      %9.1f MB (fresh: %.1f MB)\n",
               managerFileBytes(root, "HISTORY") / 1e6, managerFileBytes(root, "FRESH") / 1e6);
-  double fresh = browseProcess(root.string(), "FRESH");
-  double history = browseProcess(root.string(), "HISTORY");
-  std::printf("browse process, fresh:             %9.2f ms\n", fresh * 1e3);
-  std::printf("browse process, after history:     %9.2f ms\n", history * 1e3);
-  std::printf("after history / fresh:             %9.2f\n", history / fresh);
+  BrowseTimes times = browseProcesses(root.string());
+  std::printf("browse process, fresh:             %9.2f ms\n", times.fresh * 1e3);
+  std::printf("browse process, after history:     %9.2f ms\n", times.history * 1e3);
+  std::printf("after history / fresh, pairs:      %9.2f\n", times.ratio);
 }
 
 lqm::CorrelationId correlId(const std::string& text) {
