@@ -542,26 +542,22 @@ Status Store::endTaking(int64_t owner) {
              "end the reservations of a unit of work");
 }
 
-Status Store::deleteTaken(int64_t owner, const std::vector<int64_t>& taken) {
+Status Store::settleTaken(Statement& statement, std::string_view sql, std::string_view what,
+                          int64_t owner, const std::vector<int64_t>& taken) {
   for (int64_t sequence : taken) {
-    if (Status s = run(deleteTaken_, kDeleteTakenSql, {sequence, owner},
-                       "remove the messages of a unit of work");
-        !s.ok()) {
-      return s;
-    }
+    if (Status s = run(statement, sql, {sequence, owner}, what); !s.ok()) return s;
   }
   return endTaking(owner);
 }
 
+Status Store::deleteTaken(int64_t owner, const std::vector<int64_t>& taken) {
+  return settleTaken(deleteTaken_, kDeleteTakenSql, "remove the messages of a unit of work", owner,
+                     taken);
+}
+
 Status Store::releaseTaken(int64_t owner, const std::vector<int64_t>& taken) {
-  for (int64_t sequence : taken) {
-    if (Status s = run(releaseTaken_, kReleaseTakenSql, {sequence, owner},
-                       "give back the messages of a unit of work");
-        !s.ok()) {
-      return s;
-    }
-  }
-  return endTaking(owner);
+  return settleTaken(releaseTaken_, kReleaseTakenSql, "give back the messages of a unit of work",
+                     owner, taken);
 }
 
 Status Store::releaseAbandoned(int64_t owner) {

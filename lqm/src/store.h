@@ -99,6 +99,10 @@ class Store {
   // Steps a message query once: the row as a message, or none.
   Status readMessage(Statement& find, std::string_view queue,
                      std::optional<StoredMessage>* message);
+  // Runs `statement` (`sql`) on each message of `taken`, with its owner, then
+  // ends the unit of work's taking.
+  Status settleTaken(Statement& statement, std::string_view sql, std::string_view what,
+                     int64_t owner, const std::vector<int64_t>& taken);
   // Ends the unit of work's record of queues and its places.
   Status endTaking(int64_t owner);
 
