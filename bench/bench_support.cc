@@ -23,6 +23,18 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 
 }  // namespace
 
+std::filesystem::path lqmBesideThis() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lqm";
+}
+
+bool runLqmShell(const std::string& arguments) {
+  std::string command = "'";
+  command += lqmBesideThis().string();
+  command += "' ";
+  command += arguments;
+  return std::system(command.c_str()) == 0;
+}
+
 double timeCommand(const std::vector<std::string>& argv, const std::string& lqmRoot) {
   setenv("LQM_ROOT", lqmRoot.c_str(), 1);
   std::vector<char*> args;

@@ -49,13 +49,8 @@ double secondsSince(Clock::time_point start) {
   std::exit(1);
 }
 
-std::filesystem::path lqmPath() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lqm";
-}
-
 void lqmCommand(const std::string& arguments) {
-  std::string command = "'" + lqmPath().string() + "' " + arguments;
-  if (std::system(command.c_str()) != 0) die(command);
+  if (!runLqmShell(arguments)) die("lqm " + arguments);
 }
 
 constexpr int kHistoryMessages = 100000;
@@ -76,7 +71,8 @@ BrowseTimes browseProcesses(const std::string& root) {
   std::vector<double> ratios;
   for (int i = 0; i < kProcessRounds; ++i) {
     for (auto [manager, times] : {std::pair{"FRESH", &fresh}, std::pair{"HISTORY", &history}}) {
-      times->push_back(timeCommand({lqmPath().string(), "-m", manager, "browse", "STATE"}, root));
+      times->push_back(
+          timeCommand({lqmBesideThis().string(), "-m", manager, "browse", "STATE"}, root));
     }
     ratios.push_back(history.back() / fresh.back());
   }

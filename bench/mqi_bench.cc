@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,9 +33,7 @@ constexpr int kBrowseRounds = 20001;
 }
 
 void lqmCommand(const std::string& arguments) {
-  std::filesystem::path lqm = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lqm";
-  std::string command = "'" + lqm.string() + "' " + arguments + " >/dev/null";
-  if (std::system(command.c_str()) != 0) die(command);
+  if (!runLqmShell(arguments + " >/dev/null")) die("lqm " + arguments);
 }
 
 double secondsSince(Clock::time_point start) {
