@@ -23,16 +23,11 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 
 }  // namespace
 
-std::filesystem::path lqmBesideThis() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lqm";
-}
-
-bool runLqmShell(const std::string& arguments) {
-  std::string command = "'";
-  command += lqmBesideThis().string();
-  command += "' ";
-  command += arguments;
-  return std::system(command.c_str()) == 0;
+double runLqm(const std::vector<std::string>& arguments) {
+  std::vector<std::string> argv = {LQM_BIN};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  const char* root = std::getenv("LQM_ROOT");
+  return timeCommand(argv, root != nullptr ? root : "");
 }
 
 double timeCommand(const std::vector<std::string>& argv, const std::string& lqmRoot) {

@@ -2,16 +2,12 @@
 // the machine's raw fsync latency.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-// The lqm command beside the running benchmark.
-std::filesystem::path lqmBesideThis();
-
-// Runs that lqm command with `arguments` (words for the shell, redirections
-// included) through the shell; false if it did not end with status 0.
-bool runLqmShell(const std::string& arguments);
+// Runs the built lqm command with `arguments` in the data root that LQM_ROOT
+// names, as timeCommand does; returns its wall time in seconds.
+double runLqm(const std::vector<std::string>& arguments);
 
 // Runs `argv` with LQM_ROOT set to `lqmRoot`, standard output and error to
 // /dev/null; returns the wall time in seconds. Exits the benchmark when the

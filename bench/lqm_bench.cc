@@ -13,8 +13,8 @@
 //     unit of work, then a clear, against one on a fresh queue manager, the
 //     two in turn, and the size of the queue manager's files after that
 //     history.
-// The queue manager lives in a temporary data root; the lqm command beside
-// this executable creates it.
+// The queue manager lives in a temporary data root; the built lqm command
+// creates it.
 #include <stdlib.h>
 
 #include <chrono>
@@ -49,10 +49,6 @@ double secondsSince(Clock::time_point start) {
   std::exit(1);
 }
 
-void lqmCommand(const std::string& arguments) {
-  if (!runLqmShell(arguments)) die("lqm " + arguments);
-}
-
 constexpr int kHistoryMessages = 100000;
 constexpr int kProcessRounds = 41;
 
@@ -65,14 +61,13 @@ struct BrowseTimes {
 // The median wall times of `lqm -m QMGR browse STATE`, a process as short as
 // a display, on the two queue managers in turn: pairs keep a drift in the
 // machine's speed out of their ratio.
-BrowseTimes browseProcesses(const std::string& root) {
+BrowseTimes browseProcesses() {
   std::vector<double> fresh;
   std::vector<double> history;
   std::vector<double> ratios;
   for (int i = 0; i < kProcessRounds; ++i) {
     for (auto [manager, times] : {std::pair{"FRESH", &fresh}, std::pair{"HISTORY", &history}}) {
-      times->push_back(
-          timeCommand({lqmBesideThis().string(), "-m", manager, "browse", "STATE"}, root));
+      times->push_back(runLqm({"-m", manager, "browse", "STATE"}));
     }
     ratios.push_back(history.back() / fresh.back());
   }
@@ -90,19 +85,20 @@ uintmax_t managerFileBytes(const std::filesystem::path& root, const std::string&
 
 void historyFigures(const std::filesystem::path& root) {
   for (const char* manager : {"FRESH", "HISTORY"}) {
-    lqmCommand(std::string("create ") + manager);
-    lqmCommand(std::string("-m ") + manager + " define STATE");
-    lqmCommand(std::string("-m ") + manager + " put STATE --correl-id BCHANNEL --data B,1,2,3");
+    runLqm({"create", manager});
+    runLqm({"-m", manager, "define", "STATE"});
+    runLqm({"-m", manager, "put", "STATE", "--correl-id", "BCHANNEL", "--data", "B,1,2,3"});
   }
-  lqmCommand("-m HISTORY define DEEP --max-depth 999999999");
-  lqmCommand("-m HISTORY put DEEP --correl-id OTHER --repeat " + std::to_string(kHistoryMessages) +
-             " --data 'B,CHANNEL,state data of about this size,0,0,0,0,0,0,0,0,0,0'");
+  runLqm({"-m", "HISTORY", "define", "DEEP", "--max-depth", "999999999"});
+  runLqm({"-m", "HISTORY", "put", "DEEP", "--correl-id", "OTHER", "--repeat",
+          std::to_string(kHistoryMessages), "--data",
+          "B,CHANNEL,state data of about this size,0,0,0,0,0,0,0,0,0,0"});
   std::printf("files after put --repeat %d:     %9.1f MB\n", kHistoryMessages,
               managerFileBytes(root, "HISTORY") / 1e6);
-  lqmCommand("-m HISTORY clear DEEP");
+  runLqm({"-m", "HISTORY", "clear", "DEEP"});
   std::printf("files after that and a clear:      %9.1f MB (fresh: %.1f MB)\n",
               managerFileBytes(root, "HISTORY") / 1e6, managerFileBytes(root, "FRESH") / 1e6);
-  BrowseTimes times = browseProcesses(root.string());
+  BrowseTimes times = browseProcesses();
   std::printf("browse process, fresh:             %9.2f ms\n", times.fresh * 1e3);
   std::printf("browse process, after history:     %9.2f ms\n", times.history * 1e3);
   std::printf("after history / fresh, pairs:      %9.2f\n", times.ratio);
@@ -174,7 +170,7 @@ void clearFigures(lqm::QueueManager& manager) {
               "us / message");
   for (int messages : {1000, 10000, 100000}) {
     const std::string name = "CLEAR" + std::to_string(messages);
-    lqmCommand("define " + name + " --max-depth 999999999");
+    runLqm({"define", name, "--max-depth", "999999999"});
     {
       lqm::Queue fill;
       open(fill, manager, name.c_str(), MQOO_OUTPUT);
@@ -210,7 +206,7 @@ void clearFigures(lqm::QueueManager& manager) {
     double seconds = secondsSince(start);
     std::printf("%10d %10d %12.2f %12.2f%s\n", messages, cleared, seconds, seconds / cleared * 1e6,
                 cleared < messages ? "  (stopped: over the time allowed)" : "");
-    lqmCommand("clear " + name);
+    runLqm({"clear", name});
   }
 }
 
@@ -241,9 +237,9 @@ int main() {
   if (::mkdtemp(pattern.data()) == nullptr) die("mkdtemp");
   std::filesystem::path root = pattern;
   ::setenv("LQM_ROOT", root.c_str(), 1);
-  lqmCommand("create BENCH --default");
+  runLqm({"create", "BENCH", "--default"});
   for (const char* queue : {"DURABLE", "BIG", "SMALL"}) {
-    lqmCommand(std::string("define ") + queue + " --max-depth 999999999");
+    runLqm({"define", queue, "--max-depth", "999999999"});
   }
 
   lqm::QueueManager manager;

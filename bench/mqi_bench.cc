@@ -3,8 +3,8 @@
 // name, open, two browses by correlation id, close, disconnect) through the
 // interface's C functions against the same calls through lqm's C++ library,
 // measured pair by pair, and the same for a browse alone.
-// The queue manager lives in a temporary data root; the lqm command beside
-// this executable creates it.
+// The queue manager lives in a temporary data root; the built lqm command
+// creates it.
 #include <stdlib.h>
 
 #include <chrono>
@@ -30,10 +30,6 @@ constexpr int kBrowseRounds = 20001;
 [[noreturn]] void die(const std::string& what, int32_t reason = 0) {
   std::fprintf(stderr, "mqi_bench: %s failed (reason %d)\n", what.c_str(), reason);
   std::exit(1);
-}
-
-void lqmCommand(const std::string& arguments) {
-  if (!runLqmShell(arguments + " >/dev/null")) die("lqm " + arguments);
 }
 
 double secondsSince(Clock::time_point start) {
@@ -130,10 +126,10 @@ void report(const char* what, const std::vector<double>& cpp, const std::vector<
 int main() {
   ScratchDirectory scratch;
   ::setenv("LQM_ROOT", scratch.path().c_str(), 1);
-  lqmCommand("create QM --default");
-  lqmCommand("define STATE");
-  lqmCommand("put STATE --correl-id BCHANNEL --data B,CHANNEL,5,20,0,0,0,0,0,0,0,0,0");
-  lqmCommand("put STATE --correl-id VCHANNEL --data V,CHANNEL,0,0,0,0,0,0,0,0,0,0,0");
+  runLqm({"create", "QM", "--default"});
+  runLqm({"define", "STATE"});
+  runLqm({"put", "STATE", "--correl-id", "BCHANNEL", "--data", "B,CHANNEL,5,20,0,0,0,0,0,0,0,0,0"});
+  runLqm({"put", "STATE", "--correl-id", "VCHANNEL", "--data", "V,CHANNEL,0,0,0,0,0,0,0,0,0,0,0"});
 
   std::vector<double> cpp, mqi;
   for (int i = 0; i < kSessionRounds; ++i) {
