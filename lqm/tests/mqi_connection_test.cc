@@ -309,15 +309,10 @@ TEST_F(MqiConnectionTest, ThreadsSharingAConnectionTakeTurns) {
   EXPECT_EQ(committedData("Q").size(), size_t{kThreads * kRounds});
 }
 
-// Runs `child` in a forked process; its return value is the exit status. The
-// child ends normally, with its exit handlers, which must leave everything of
-// the parent's connection alone.
-int inChild(const std::function<int()>& child) {
-  pid_t pid = ::fork();
-  if (pid == 0) std::exit(child());
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+// As inChild, except that the child ends normally, with its exit handlers,
+// which must leave everything of the parent's connection alone.
+int inChildEndingNormally(const std::function<int()>& child) {
+  return inChild([&child]() -> int { std::exit(child()); });
 }
 
 TEST_F(MqiConnectionTest, AProcessThatEndsWithoutDisconnectingHasItsWorkBackedOut) {
@@ -344,8 +339,10 @@ TEST_F(MqiConnectionTest, AChildProcessCannotUseItsParentsHandles) {
   ASSERT_EQ(put(hobj, "pending", "", MQPMO_SYNCPOINT), kOk);
   MQHCONN parent = hconn_;
 
-  EXPECT_EQ(inChild([&] { return put(hobj, "child's") == failed(MQRC_HCONN_ERROR) ? 0 : 1; }), 0);
-  EXPECT_EQ(inChild([&] {
+  EXPECT_EQ(inChildEndingNormally(
+                [&] { return put(hobj, "child's") == failed(MQRC_HCONN_ERROR) ? 0 : 1; }),
+            0);
+  EXPECT_EQ(inChildEndingNormally([&] {
               // Its own connection is new, not the parent's, and the parent's
               // exclusive hold is still the parent's.
               hconn_ = MQHC_UNUSABLE_HCONN;
