@@ -271,13 +271,17 @@ Status Connection::findOpened(const OpenQueue& queue, QueueDefinition* definitio
   return Status::Ok();
 }
 
-Status Connection::checkReadable(const OpenQueue& queue) {
-  QueueDefinition found;
-  if (Status s = findOpened(queue, &found); !s.ok()) return s;
-  if (found.getInhibited) {
+Status Connection::checkReadable(const OpenQueue& queue, QueueDefinition* definition) {
+  if (Status s = findOpened(queue, definition); !s.ok()) return s;
+  if (definition->getInhibited) {
     return Status::Error(MQRC_GET_INHIBITED, "queue " + queue.queue + " is get-inhibited");
   }
   return Status::Ok();
+}
+
+bool Connection::othersMayHold(const OpenQueue& queue, int64_t depth) const {
+  auto own = takenFrom_.find(queue.queue);
+  return depth > (own == takenFrom_.end() ? 0 : own->second);
 }
 
 Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptions& options) {
@@ -326,8 +330,9 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
                          std::move(what));
   };
 
+  QueueDefinition definition;
   if (browseUnderCursor) {
-    if (Status s = checkReadable(queue); !s.ok()) return s;
+    if (Status s = checkReadable(queue, &definition); !s.ok()) return s;
     if (queue.browseCursor == 0) return noneUnderCursor();
     if (Status s = store_.findMessageAt(queue.queue, queue.browseCursor, &found); !s.ok()) {
       return s;
@@ -337,19 +342,19 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
   }
 
   if (browse) {
-    if (Status s = checkReadable(queue); !s.ok()) return s;
+    if (Status s = checkReadable(queue, &definition); !s.ok()) return s;
     bool first = (options.options & MQGMO_BROWSE_FIRST) != 0;
     match.after = first ? 0 : queue.browseCursor;
     if (Status s = store_.findMessage(queue.queue, match, &found); !s.ok()) return s;
-    if (!found) {
+    if (!found && othersMayHold(queue, definition.depth)) {
       // Messages that a dead process's unit of work took are given back first.
       bool settled = false;
       if (Status s = settleAbandonedWork(/*everyFile=*/false, &settled); !s.ok()) return s;
       if (settled) {
         if (Status s = store_.findMessage(queue.queue, match, &found); !s.ok()) return s;
       }
-      if (!found) return noMessage();
     }
+    if (!found) return noMessage();
     if (fits(*found) || acceptTruncated) {
       queue.browseCursor = found->sequence;
     } else if (first) {
@@ -367,7 +372,7 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
   }
   bool taken = false;
   auto take = [&]() -> Status {
-    if (Status s = checkReadable(queue); !s.ok()) return s;
+    if (Status s = checkReadable(queue, &definition); !s.ok()) return s;
     if (getUnderCursor) {
       if (queue.browseCursor == 0) return noneUnderCursor();
       if (Status s = store_.findMessageAt(queue.queue, queue.browseCursor, &found); !s.ok()) {
@@ -390,8 +395,9 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
   };
   // A taken mark need not be synced: a crash backs the unit of work out anyway.
   Status got = transact(!syncpoint, take);
-  if (got.reason() == MQRC_NO_MSG_AVAILABLE ||
-      (got.reason() == MQRC_NO_MSG_UNDER_CURSOR && queue.browseCursor != 0)) {
+  if ((got.reason() == MQRC_NO_MSG_AVAILABLE ||
+       (got.reason() == MQRC_NO_MSG_UNDER_CURSOR && queue.browseCursor != 0)) &&
+      othersMayHold(queue, definition.depth)) {
     // Messages that a dead process's unit of work took are given back first.
     bool settled = false;
     if (Status s = settleAbandonedWork(/*everyFile=*/false, &settled); !s.ok()) return s;
@@ -400,7 +406,7 @@ Status Connection::get(OpenQueue& queue, Message& message, const GetMessageOptio
   if (!got.ok()) return got;
   if (taken && syncpoint) {
     ++taken_;
-    takenFrom_.insert(queue.queue);
+    ++takenFrom_[queue.queue];
   }
   return deliver(*found);
 }

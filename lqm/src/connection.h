@@ -28,7 +28,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,8 +126,13 @@ class Connection {
   // The definition of the queue that was opened, MQRC_UNKNOWN_OBJECT_NAME
   // when it has been removed since (and perhaps defined again).
   Status findOpened(const OpenQueue& queue, QueueDefinition* definition);
-  // The queue still exists and may be read.
-  Status checkReadable(const OpenQueue& queue);
+  // The queue still exists and may be read; `definition` receives it.
+  Status checkReadable(const OpenQueue& queue, QueueDefinition* definition);
+  // Whether a unit of work other than this connection's may hold messages of
+  // the queue, whose depth (counting the messages that units of work took)
+  // is `depth`: only then can a get or browse that found none gain from
+  // giving back what dead ones took.
+  bool othersMayHold(const OpenQueue& queue, int64_t depth) const;
   // MQRC_SYNCPOINT_LIMIT_REACHED when the unit of work holds all it may.
   Status checkRoomInUnitOfWork() const;
   void endUnitOfWork();
@@ -150,8 +154,9 @@ class Connection {
   // The sequence numbers of the messages that the unit of work took, and of
   // those it tried to take in a write that may not have committed.
   std::vector<int64_t> tried_;
-  // The queues that the unit of work's committed takes are recorded for.
-  std::set<std::string> takenFrom_;
+  // The queues that the unit of work's committed takes are recorded for,
+  // with the number of messages it took from each.
+  std::map<std::string, int64_t> takenFrom_;
   // The unit of work has begun a write of marks or places under its owner
   // id (perhaps not committed): only then do commit and backout write.
   bool marked_ = false;
