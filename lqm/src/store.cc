@@ -26,9 +26,13 @@ namespace {
 // them (a page each), a backout puts it back. No index follows the owner, so
 // that a take writes no other page than those and the message's own: a unit
 // of work's connection knows what it took, and the queues it took from are
-// recorded once (takers), where whoever finds the owner dead looks for them.
+// recorded once, where whoever finds the owner dead looks for them. That
+// record and the places are one row per unit of work and queue (work), kept
+// in queue order for the depth checks of puts: a unit of work that takes
+// from a queue and puts to it writes one page for both, in one table with no
+// index, and its commit ends them with a scan of the units of work alive.
 constexpr std::string_view kSchema = R"sql(
-PRAGMA user_version = 6;
+PRAGMA user_version = 7;
 CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
 INSERT INTO settings VALUES('state', 'running');
 CREATE TABLE queues(
@@ -57,19 +61,13 @@ CREATE TABLE messages(
 CREATE INDEX messages_by_queue ON messages(queue, seq) WHERE owner = 0;
 CREATE INDEX messages_by_correl_id ON messages(queue, correl_id, seq) WHERE owner = 0;
 CREATE INDEX messages_of_queue ON messages(queue);
-CREATE TABLE takers(
-  owner INTEGER NOT NULL,
+CREATE TABLE work(
   queue TEXT NOT NULL,
-  PRIMARY KEY(owner, queue)
+  owner INTEGER NOT NULL,
+  reserved INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY(queue, owner)
 ) WITHOUT ROWID;
 CREATE INDEX queues_temporary ON queues(definition_type) WHERE definition_type = 3;
-CREATE TABLE reservations(
-  owner INTEGER NOT NULL,
-  queue TEXT NOT NULL,
-  count INTEGER NOT NULL,
-  PRIMARY KEY(owner, queue)
-) WITHOUT ROWID;
-CREATE INDEX reservations_by_queue ON reservations(queue);
 CREATE TRIGGER message_added AFTER INSERT ON messages BEGIN
   UPDATE queues SET depth = depth + 1 WHERE name = NEW.queue;
 END;
@@ -93,7 +91,8 @@ INSERT OR IGNORE INTO queues(name, type, max_depth, put_inhibited, get_inhibited
 // message length and identity (0 for the queues defined before); version 4
 // indexes of gets and browses that hold every message, taken or not;
 // version 5 the record of the queues each unit of work took from, in place
-// of an index of taken messages by owner.
+// of an index of taken messages by owner; version 6 that record and the
+// reservations in one table.
 constexpr std::string_view kUpgrades[] = {
     R"sql(
 ALTER TABLE messages ADD COLUMN owner INTEGER NOT NULL DEFAULT 0;
@@ -140,6 +139,20 @@ INSERT INTO takers SELECT DISTINCT owner, queue FROM messages WHERE owner <> 0;
 DROP INDEX messages_by_owner;
 CREATE INDEX messages_of_queue ON messages(queue);
 PRAGMA user_version = 6;
+)sql",
+    R"sql(
+CREATE TABLE work(
+  queue TEXT NOT NULL,
+  owner INTEGER NOT NULL,
+  reserved INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY(queue, owner)
+) WITHOUT ROWID;
+INSERT INTO work(queue, owner) SELECT queue, owner FROM takers;
+INSERT INTO work(queue, owner, reserved) SELECT queue, owner, count FROM reservations WHERE true
+  ON CONFLICT(queue, owner) DO UPDATE SET reserved = excluded.reserved;
+DROP TABLE takers;
+DROP TABLE reservations;
+PRAGMA user_version = 7;
 )sql",
 };
 constexpr int kSchemaVersion = std::size(kUpgrades);
@@ -388,9 +401,8 @@ Status Store::removeQueue(std::string_view name) {
   if (Status s = clearQueue(name); !s.ok()) return s;
   // The places that pending puts hold go with the queue, so that a queue
   // defined again under the name starts empty; those puts' commit fails.
-  for (auto [statement, sql] :
-       {std::pair{&deleteReservations_, "DELETE FROM reservations WHERE queue = ?1"},
-        std::pair{&deleteQueue_, "DELETE FROM queues WHERE name = ?1"}}) {
+  for (auto [statement, sql] : {std::pair{&deleteWork_, "DELETE FROM work WHERE queue = ?1"},
+                                std::pair{&deleteQueue_, "DELETE FROM queues WHERE name = ?1"}}) {
     if (Status s = prepared(*statement, sql); !s.ok()) return s;
     StatementUse use(*statement);
     statement->bindText(1, name);
@@ -517,7 +529,7 @@ Status Store::run(Statement& statement, std::string_view sql, std::initializer_l
 }
 
 Status Store::addTaker(int64_t owner, std::string_view queue) {
-  if (Status s = prepared(addTaker_, "INSERT OR IGNORE INTO takers(owner, queue) VALUES(?1, ?2)");
+  if (Status s = prepared(addTaker_, "INSERT OR IGNORE INTO work(queue, owner) VALUES(?2, ?1)");
       !s.ok()) {
     return s;
   }
@@ -535,11 +547,7 @@ Status Store::takeMessage(int64_t sequence, int64_t owner) {
 }
 
 Status Store::endTaking(int64_t owner) {
-  if (Status s = run(deleteTakers_, kDeleteTakersSql, {owner}, "end a unit of work"); !s.ok()) {
-    return s;
-  }
-  return run(releaseReservations_, kReleaseReservationsSql, {owner},
-             "end the reservations of a unit of work");
+  return run(endWork_, kEndWorkSql, {owner}, "end a unit of work");
 }
 
 Status Store::settleTaken(Statement& statement, std::string_view sql, std::string_view what,
@@ -571,8 +579,8 @@ Status Store::releaseAbandoned(int64_t owner) {
 
 Status Store::reserve(int64_t owner, std::string_view queue) {
   if (Status s = prepared(reserve_,
-                          "INSERT INTO reservations(owner, queue, count) VALUES(?1, ?2, 1)"
-                          " ON CONFLICT(owner, queue) DO UPDATE SET count = count + 1");
+                          "INSERT INTO work(queue, owner, reserved) VALUES(?2, ?1, 1)"
+                          " ON CONFLICT(queue, owner) DO UPDATE SET reserved = reserved + 1");
       !s.ok()) {
     return s;
   }
@@ -587,7 +595,7 @@ Status Store::reserve(int64_t owner, std::string_view queue) {
 
 Status Store::reserved(std::string_view queue, int64_t* count) {
   if (Status s =
-          prepared(reserved_, "SELECT COALESCE(SUM(count), 0) FROM reservations WHERE queue = ?1");
+          prepared(reserved_, "SELECT COALESCE(SUM(reserved), 0) FROM work WHERE queue = ?1");
       !s.ok()) {
     return s;
   }
@@ -601,9 +609,7 @@ Status Store::reserved(std::string_view queue, int64_t* count) {
 }
 
 Status Store::listOwners(std::vector<int64_t>* owners) {
-  if (Status s =
-          prepared(listOwners_, "SELECT owner FROM takers UNION SELECT owner FROM reservations");
-      !s.ok()) {
+  if (Status s = prepared(listOwners_, "SELECT DISTINCT owner FROM work"); !s.ok()) {
     return s;
   }
   Statement& select = listOwners_;

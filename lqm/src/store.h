@@ -111,7 +111,7 @@ class Store {
   Statement insertQueue_;
   Statement updateQueue_;
   Statement deleteQueue_;
-  Statement deleteReservations_;
+  Statement deleteWork_;
   Statement clearQueue_;
   Statement listQueues_;
   Statement listTemporaryQueues_;
@@ -126,8 +126,7 @@ class Store {
   Statement deleteTaken_;
   Statement releaseTaken_;
   Statement releaseAbandoned_;
-  Statement deleteTakers_;
-  Statement releaseReservations_;
+  Statement endWork_;
   Statement reserve_;
   Statement reserved_;
 };
@@ -143,11 +142,9 @@ inline constexpr std::string_view kReleaseTakenSql =
 // queues it took from.
 inline constexpr std::string_view kReleaseAbandonedSql =
     "UPDATE messages SET owner = 0"
-    " WHERE queue IN (SELECT queue FROM takers WHERE owner = ?1) AND owner = ?1";
+    " WHERE queue IN (SELECT queue FROM work WHERE owner = ?1) AND owner = ?1";
 // What all three run on its record of queues and its reservations.
-inline constexpr std::string_view kDeleteTakersSql = "DELETE FROM takers WHERE owner = ?1";
-inline constexpr std::string_view kReleaseReservationsSql =
-    "DELETE FROM reservations WHERE owner = ?1";
+inline constexpr std::string_view kEndWorkSql = "DELETE FROM work WHERE owner = ?1";
 // What clears a queue (?1), its taken messages included.
 inline constexpr std::string_view kClearQueueSql = "DELETE FROM messages WHERE queue = ?1";
 

@@ -118,8 +118,9 @@ TEST_F(StorageTest, AGetDoesNotStepOverTheMessagesItsUnitOfWorkTook) {
 }
 
 // Settling a unit of work, of this connection or of a dead process, and
-// clearing a queue search indexes: none of them scans every message, nor
-// does the list of owners that hold messages.
+// clearing a queue search indexes: none of them scans every message. The
+// end of a unit of work scans the record of the units of work alive (a row
+// for each queue they took from or put to), which no message lengthens.
 TEST_F(StorageTest, SettlingAUnitOfWorkSearchesWhatItTookOnly) {
   Store store;
   ASSERT_TRUE(
@@ -133,7 +134,7 @@ TEST_F(StorageTest, SettlingAUnitOfWorkSearchesWhatItTookOnly) {
       {kDeleteTakenSql, "SEARCH messages USING INTEGER PRIMARY KEY"},
       {kReleaseTakenSql, "SEARCH messages USING INTEGER PRIMARY KEY"},
       {kReleaseAbandonedSql, "SEARCH messages USING INDEX messages_of_queue"},
-      {kDeleteTakersSql, "SEARCH takers USING PRIMARY KEY"},
+      {kEndWorkSql, "SCAN work"},
       {kClearQueueSql, "SEARCH messages USING COVERING INDEX messages_of_queue"},
   };
   for (const Case& c : cases) {
@@ -177,7 +178,10 @@ TEST_F(StorageTest, ADatabaseOfTheEarlierLayoutIsUpgraded) {
                                /*create=*/false, &db)
                     .ok());
     ASSERT_TRUE(db.exec("ALTER TABLE queues DROP COLUMN max_msg_length;"
-                        "ALTER TABLE queues DROP COLUMN id; DROP TABLE takers;"
+                        "ALTER TABLE queues DROP COLUMN id; DROP TABLE work;"
+                        "CREATE TABLE reservations(owner INTEGER NOT NULL, queue TEXT NOT NULL,"
+                        " count INTEGER NOT NULL, PRIMARY KEY(owner, queue)) WITHOUT ROWID;"
+                        "CREATE INDEX reservations_by_queue ON reservations(queue);"
                         "DROP INDEX messages_of_queue;"
                         "CREATE INDEX messages_by_owner ON messages(owner) WHERE owner <> 0;"
                         "PRAGMA user_version = 3")
