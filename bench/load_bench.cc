@@ -7,11 +7,15 @@
 //   - the system calls of both loads of 1,000 channels, per channel: syncs
 //     (each a durable commit) and writes of output;
 //   - the time per channel of both loads beside the cost of one durable
-//     commit: the mean latency of the load's own syncs, timed inside it.
+//     commit: the mean latency of the load's own syncs, timed inside it;
+//     and the same ratio for SQLite alone writing the same rows, one
+//     durable transaction per channel, in a database of the same layout
+//     (sqlite_floor): what no load over this database can go below.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -33,17 +37,22 @@ void writeParameterFile(const std::string& path, int channels) {
 // parameter file of `channels` channels.
 class LoadSetup {
  public:
-  explicit LoadSetup(int channels) : params_(scratch_.path() + "/params.txt") {
+  explicit LoadSetup(int channels)
+      : params_(scratch_.path() + "/params.txt"), channels_(std::to_string(channels)) {
     writeParameterFile(params_, channels);
     timeCommand({LQM_BIN, "create", "BENCH.QM", "--default"}, root());
     timeCommand({LQM_BIN, "define", "KELDRIN.MODEL.QUEUE", "--model"}, root());
   }
   std::string root() const { return scratch_.path() + "/root"; }
   std::vector<std::string> load() const { return {DAZU_BIN, "-l", "-pf", params_}; }
+  std::vector<std::string> floor(const char* mode) const {
+    return {SQLITE_FLOOR, root() + "/managers/BENCH%2EQM/queue_manager.db", channels_, mode};
+  }
 
  private:
   ScratchDirectory scratch_;
   std::string params_;
+  std::string channels_;
 };
 
 struct LoadTimes {
@@ -59,6 +68,20 @@ LoadTimes timeLoads(int channels) {
   times.first = timeCommandAndSyncs(setup.load(), setup.root(), SYNC_TIMER);
   times.reload = timeCommandAndSyncs(setup.load(), setup.root(), SYNC_TIMER);
   return times;
+}
+
+// The same, for SQLite alone writing the rows of both loads.
+LoadTimes timeFloor(int channels) {
+  LoadSetup setup(channels);
+  LoadTimes times;
+  times.first = timeCommandAndSyncs(setup.floor("first"), setup.root(), SYNC_TIMER);
+  times.reload = timeCommandAndSyncs(setup.floor("reload"), setup.root(), SYNC_TIMER);
+  return times;
+}
+
+// A run's time per channel in its own mean sync latency.
+double perChannelInSyncs(const TimedSyncs& run, int channels) {
+  return run.seconds / channels / (run.syncSeconds / run.syncs);
 }
 
 void printSyscalls(int channels) {
@@ -104,10 +127,10 @@ int main() {
 
   printSyscalls(1000);
 
-  std::printf("\n%8s %6s %9s %9s %9s %10s %11s %9s\n", "channels", "load", "seconds", "per chan.",
-              "syncs per", "sync (ms)", "probe (ms)", "per chan.");
-  std::printf("%8s %6s %9s %9s %9s %10s %11s %9s\n", "", "", "", "(ms)", "channel", "in load",
-              "after", "/ sync");
+  std::printf("\n%8s %6s %9s %9s %9s %10s %11s %9s %9s\n", "channels", "load", "seconds",
+              "per chan.", "syncs per", "sync (ms)", "probe (ms)", "per chan.", "SQLite");
+  std::printf("%8s %6s %9s %9s %9s %10s %11s %9s %9s\n", "", "", "", "(ms)", "channel", "in load",
+              "after", "/ sync", "alone");
   // Syncs cost what the whole host's disk traffic lets them, from one second
   // to the next: each load is compared with the mean latency of its own
   // syncs. The probe (a small write + fsync of a file beside it, right after
@@ -122,28 +145,35 @@ int main() {
     };
     std::vector<Row> firsts;
     std::vector<Row> reloads;
+    std::vector<double> firstFloors;
+    std::vector<double> reloadFloors;
     for (int round = 0; round < kRounds; ++round) {
       const LoadTimes times = timeLoads(channels);
       ScratchDirectory probe;
       const double fsync = fsyncLatency(probe.path(), 200);
       for (auto [rows, load] :
            {std::pair{&firsts, times.first}, std::pair{&reloads, times.reload}}) {
-        const double sync = load.syncSeconds / load.syncs;
-        rows->push_back({load, fsync, load.seconds / channels / sync});
+        rows->push_back({load, fsync, perChannelInSyncs(load, channels)});
       }
+      const LoadTimes floor = timeFloor(channels);
+      firstFloors.push_back(perChannelInSyncs(floor.first, channels));
+      reloadFloors.push_back(perChannelInSyncs(floor.reload, channels));
     }
-    for (auto [name, rows] : {std::pair{"first", &firsts}, std::pair{"reload", &reloads}}) {
+    for (auto [name, rows, floors] : {std::tuple{"first", &firsts, &firstFloors},
+                                      std::tuple{"reload", &reloads, &reloadFloors}}) {
       std::sort(rows->begin(), rows->end(),
                 [](const Row& a, const Row& b) { return a.ratio < b.ratio; });
       const Row& row = (*rows)[rows->size() / 2];
-      std::printf("%8d %6s %9.2f %9.3f %9.3f %10.3f %11.3f %9.2f\n", channels, name,
+      std::printf("%8d %6s %9.2f %9.3f %9.3f %10.3f %11.3f %9.2f %9.2f\n", channels, name,
                   row.load.seconds, row.load.seconds / channels * 1e3,
                   double(row.load.syncs) / channels, row.load.syncSeconds / row.load.syncs * 1e3,
-                  row.probe * 1e3, row.ratio);
+                  row.probe * 1e3, row.ratio, median(*floors));
     }
   }
   std::printf(
       "per chan.: the load's wall time / channels\n"
       "sync in load: the mean time of the load's own fdatasync and fsync calls\n"
-      "per chan. / sync: the cost of a channel in durable commits of the same run\n");
+      "per chan. / sync: the cost of a channel in durable commits of the same run\n"
+      "SQLite alone: the same for SQLite writing the same rows, a durable transaction\n"
+      "  per channel, in a database of the same layout (median of the rounds)\n");
 }
