@@ -1,5 +1,6 @@
 #include "owner_lock.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <system_error>
 
 #include "data_root.h"
@@ -33,13 +36,17 @@ std::filesystem::path freshFile(const std::filesystem::path& ownerFile) {
 
 // The id of an owner file's name (sixteen hex digits and `extension`); 0 if
 // the name is not one.
-int64_t idOf(const std::string& name, std::string_view extension) {
+int64_t idOf(std::string_view name, std::string_view extension) {
   constexpr size_t kDigits = 16;
   if (name.size() != kDigits + extension.size() || !name.ends_with(extension)) return 0;
-  std::string digits = name.substr(0, kDigits);
+  std::string digits(name.substr(0, kDigits));
   if (digits.find_first_not_of("0123456789abcdef") != std::string::npos) return 0;
   return static_cast<int64_t>(std::strtoull(digits.c_str(), nullptr, 16));
 }
+
+struct DirectoryCloser {
+  void operator()(DIR* directory) const { ::closedir(directory); }
+};
 
 }  // namespace
 
@@ -139,21 +146,32 @@ Status OwnerLock::claimIfDead(const std::filesystem::path& managerDir, int64_t i
 Status OwnerLock::listFiles(const std::filesystem::path& managerDir, std::vector<int64_t>* owners) {
   owners->clear();
   std::filesystem::path locks = DataRoot::locksDir(managerDir);
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(locks, error)) {
-    std::string name = entry.path().filename().string();
+  // Read entry by entry as names: the directory also holds a lock file per
+  // queue, thousands of them, which every connect steps over, and a
+  // std::filesystem entry costs a path object each.
+  std::unique_ptr<DIR, DirectoryCloser> directory(::opendir(locks.c_str()));
+  int error = directory ? 0 : errno;
+  while (directory) {
+    errno = 0;
+    const dirent* entry = ::readdir(directory.get());
+    if (entry == nullptr) {
+      error = errno;
+      break;
+    }
+    std::string_view name = entry->d_name;
     if (int64_t id = idOf(name, ".owner"); id != 0) {
       owners->push_back(id);
     } else if (idOf(name, ".fresh") != 0) {
       // A creator killed before it named its file: nothing can have been
       // taken in its name. Removed once no one holds it.
-      const LockDescriptor fresh(::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-      if (fresh && fresh.tryLock(LockMode::kExclusive)) ::unlink(entry.path().c_str());
+      std::string path = (locks / name).string();
+      const LockDescriptor fresh(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+      if (fresh && fresh.tryLock(LockMode::kExclusive)) ::unlink(path.c_str());
     }
   }
-  if (error) {
-    return Status::Error(MQRC_UNEXPECTED_ERROR,
-                         "read directory " + locks.string() + ": " + error.message());
+  if (error != 0) {
+    return Status::Error(MQRC_UNEXPECTED_ERROR, "read directory " + locks.string() + ": " +
+                                                    std::generic_category().message(error));
   }
   return Status::Ok();
 }
