@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "existing_log_vfs.h"
+#include "log_vfs.h"
 #include "mqi/mqi.h"
 #include "write_lock_holder.h"
 
@@ -48,6 +48,7 @@ void Database::Closer::operator()(sqlite3* db) const {
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   } else {
     sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    setLogSyncs(db, true);
   }
   sqlite3_close_v2(db);
 }
@@ -103,11 +104,12 @@ Status Database::open(const std::filesystem::path& file, bool create, Database* 
   sqlite3* raw = nullptr;
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW |
               (create ? SQLITE_OPEN_CREATE : 0);
-  useExistingLogVfs();
+  useLogVfs();
   int code = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
   Database opened;
   opened.db_.reset(raw);
   opened.file_ = file;
+  opened.switchesLogSyncs_ = switchesLogSyncs(raw);
   if (code != SQLITE_OK) return opened.failure(code, "open " + file.string());
   sqlite3_extended_result_codes(raw, 1);
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
@@ -128,7 +130,13 @@ Status Database::open(const std::filesystem::path& file, bool create, Database* 
 
 Status Database::setDurable(bool durable) {
   if (durable == durable_) return Status::Ok();
-  if (Status s = exec(durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF"); !s.ok()) {
+  // Over lqm's own file layer the connection stays synchronous and its
+  // log's syncs are switched, which compiles nothing; over another layer (a
+  // test's), the setting changes.
+  if (switchesLogSyncs_) {
+    setLogSyncs(db_.get(), durable);
+  } else if (Status s = exec(durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
+             !s.ok()) {
     return s;
   }
   durable_ = durable;

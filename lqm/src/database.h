@@ -120,6 +120,8 @@ class Database {
   Statement commit_;
   Statement rollback_;
   bool durable_ = true;
+  // Whether setDurable switches the syncs of the log (see log_vfs.h).
+  bool switchesLogSyncs_ = false;
   // Frames in the write-ahead log after the last commit; on the heap, where
   // the log hook finds it however the Database moves.
   std::unique_ptr<int> logFrames_ = std::make_unique<int>(0);

@@ -2,7 +2,9 @@
 // close for the next process to read, so that a short process syncs only its
 // commit; a long one is copied into the database and cut to nothing, so that
 // no process reads the history of a large unit of work.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,11 +14,16 @@
 
 #include "data_root.h"
 #include "lqm_test_support.h"
+#include "store.h"
 
 namespace lqm::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The fdatasync calls of this process, SQLite's among them: the definition
+// at the end of this file comes before the C library's.
+int syncs = 0;
 
 using WriteAheadLogTest = DataRootTest;
 
@@ -52,5 +59,46 @@ TEST_F(WriteAheadLogTest, ALongLogIsCopiedIntoTheDatabaseAndCutAtTheLastClose) {
   EXPECT_EQ(committedData("Q").size(), 1000u);
 }
 
+// A channel's unit of work, as a load runs it: a write that need not be
+// synced (what it took, the place of its put), then its commit. Neither
+// compiles a statement to change whether it syncs, and only the commit syncs.
+TEST_F(WriteAheadLogTest, AUnitOfWorkCompilesNothingAndSyncsOnlyItsCommit) {
+  defineQueue("Q");
+  Store store;
+  ASSERT_TRUE(
+      Store::open(DataRoot::databaseFile(DataRoot::fromEnvironment().managerDir("QM")), &store)
+          .ok());
+  auto unitOfWork = [&store](int owner) {
+    StoredMessage message;
+    message.data = "state";
+    return store.begin(/*durable=*/false).ok() && store.reserve(owner, "Q").ok() &&
+           store.commit().ok() && store.begin().ok() && store.insertMessage("Q", &message).ok() &&
+           store.deleteTaken(owner, {}).ok() && store.commit().ok();
+  };
+  ASSERT_TRUE(unitOfWork(1));  // prepares the statements
+  std::vector<std::string> settings;
+  sqlite3_trace_v2(
+      store.database().handle(), SQLITE_TRACE_STMT,
+      [](unsigned, void* settings, void* statement, void*) {
+        std::string sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+        if (sql.find("synchronous") != std::string::npos) {
+          static_cast<std::vector<std::string>*>(settings)->push_back(sql);
+        }
+        return 0;
+      },
+      &settings);
+  const int before = syncs;
+  for (int owner = 2; owner <= 4; ++owner) ASSERT_TRUE(unitOfWork(owner));
+  EXPECT_EQ(syncs - before, 3);
+  EXPECT_EQ(settings, std::vector<std::string>{});
+  EXPECT_EQ(committedData("Q").size(), 4u);
+}
+
 }  // namespace
 }  // namespace lqm::test
+
+extern "C" int fdatasync(int fd) {
+  ++lqm::test::syncs;
+  static auto* real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+  return real(fd);
+}
