@@ -109,8 +109,8 @@ Status Database::open(const std::filesystem::path& file, bool create, Database* 
   Database opened;
   opened.db_.reset(raw);
   opened.file_ = file;
-  opened.switchesLogSyncs_ = switchesLogSyncs(raw);
   if (code != SQLITE_OK) return opened.failure(code, "open " + file.string());
+  opened.switchesLogSyncs_ = switchesLogSyncs(raw);
   sqlite3_extended_result_codes(raw, 1);
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
   // The write-ahead log outlives the connection: each process then writes its

@@ -528,17 +528,20 @@ Status Store::run(Statement& statement, std::string_view sql, std::initializer_l
   return Status::Ok();
 }
 
-Status Store::addTaker(int64_t owner, std::string_view queue) {
-  if (Status s = prepared(addTaker_, "INSERT OR IGNORE INTO work(queue, owner) VALUES(?2, ?1)");
-      !s.ok()) {
-    return s;
-  }
-  StatementUse use(addTaker_);
-  addTaker_.bindInt(1, owner);
-  addTaker_.bindText(2, queue);
-  int code = addTaker_.step();
-  if (code != SQLITE_DONE) return db_.failure(code, "take message");
+Status Store::runOnWork(Statement& statement, std::string_view sql, int64_t owner,
+                        std::string_view queue, std::string_view what) {
+  if (Status s = prepared(statement, sql); !s.ok()) return s;
+  StatementUse use(statement);
+  statement.bindInt(1, owner);
+  statement.bindText(2, queue);
+  int code = statement.step();
+  if (code != SQLITE_DONE) return db_.failure(code, what);
   return Status::Ok();
+}
+
+Status Store::addTaker(int64_t owner, std::string_view queue) {
+  return runOnWork(addTaker_, "INSERT OR IGNORE INTO work(queue, owner) VALUES(?2, ?1)", owner,
+                   queue, "take message");
 }
 
 Status Store::takeMessage(int64_t sequence, int64_t owner) {
@@ -578,19 +581,10 @@ Status Store::releaseAbandoned(int64_t owner) {
 }
 
 Status Store::reserve(int64_t owner, std::string_view queue) {
-  if (Status s = prepared(reserve_,
-                          "INSERT INTO work(queue, owner, reserved) VALUES(?2, ?1, 1)"
-                          " ON CONFLICT(queue, owner) DO UPDATE SET reserved = reserved + 1");
-      !s.ok()) {
-    return s;
-  }
-  StatementUse use(reserve_);
-  reserve_.bindInt(1, owner);
-  reserve_.bindText(2, queue);
-  int code = reserve_.step();
-  if (code != SQLITE_DONE)
-    return db_.failure(code, "reserve a place in queue " + std::string(queue));
-  return Status::Ok();
+  return runOnWork(reserve_,
+                   "INSERT INTO work(queue, owner, reserved) VALUES(?2, ?1, 1)"
+                   " ON CONFLICT(queue, owner) DO UPDATE SET reserved = reserved + 1",
+                   owner, queue, "reserve a place in queue " + std::string(queue));
 }
 
 Status Store::reserved(std::string_view queue, int64_t* count) {

@@ -92,6 +92,10 @@ class Store {
   // Runs a statement that returns no rows, with integer parameters.
   Status run(Statement& statement, std::string_view sql, std::initializer_list<int64_t> values,
              std::string_view what);
+  // Runs a statement on the row of a unit of work (?1 `owner`) and a queue
+  // (?2 `queue`) that returns no rows.
+  Status runOnWork(Statement& statement, std::string_view sql, int64_t owner,
+                   std::string_view queue, std::string_view what);
   // Brings a database of an earlier layout up to this one, and gives it the
   // system queues it lacks.
   Status upgrade();
