@@ -100,6 +100,7 @@ class Database {
   Status failure(int code, std::string_view what) const;
 
   sqlite3* handle() const { return db_.get(); }
+  const std::filesystem::path& file() const { return file_; }
 
  private:
   struct Closer {

@@ -259,10 +259,20 @@ Status Store::schemaVersion(int64_t* version) {
   return Status::Ok();
 }
 
+Status Store::newerLayout(int64_t version) const {
+  return Status::Error(MQRC_Q_MGR_NOT_AVAILABLE, "database " + db_.file().string() +
+                                                     " has layout " + std::to_string(version) +
+                                                     ", newer than this lqm's (" +
+                                                     std::to_string(kSchemaVersion) + ")");
+}
+
 Status Store::upgrade() {
   int64_t version = 0;
   if (Status s = schemaVersion(&version); !s.ok()) return s;
-  if (version >= kSchemaVersion) return Status::Ok();
+  if (version == kSchemaVersion) return Status::Ok();
+  // A later lqm's layout may give its rows meanings this one does not know:
+  // writing them could undo what that lqm promises, so use none of it.
+  if (version > kSchemaVersion) return newerLayout(version);
   if (Status s = begin(); !s.ok()) return s;
   // Another process may have upgraded it meanwhile.
   Status upgraded = schemaVersion(&version);
@@ -271,6 +281,7 @@ Status Store::upgrade() {
     upgraded = db_.exec(kUpgrades[version]);
     ran = true;
   }
+  if (upgraded.ok() && version > kSchemaVersion) upgraded = newerLayout(version);
   if (upgraded.ok() && ran) upgraded = db_.exec(kSystemQueues);
   if (!upgraded.ok()) {
     rollback();

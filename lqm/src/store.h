@@ -99,6 +99,9 @@ class Store {
   // Brings a database of an earlier layout up to this one, and gives it the
   // system queues it lacks.
   Status upgrade();
+  // The failure of a connection to a database whose layout is `version`,
+  // later than any this lqm knows.
+  Status newerLayout(int64_t version) const;
   Status schemaVersion(int64_t* version);
   // Steps a message query once: the row as a message, or none.
   Status readMessage(Statement& find, std::string_view queue,

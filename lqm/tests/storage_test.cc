@@ -316,5 +316,46 @@ INSERT INTO messages(queue, correl_id, msg_id, format, persistence, data, owner)
   EXPECT_NE(browsed.find("taken"), std::string::npos) << browsed;
 }
 
+// A database that a later lqm brought to a layout this one does not know is
+// left as it is: a connection and the command refuse it with one line that
+// says why, and write nothing.
+TEST_F(StorageTest, ADatabaseOfALaterLayoutIsRefusedAndLeftAsItIs) {
+  std::filesystem::path file = DataRoot::databaseFile(DataRoot::fromEnvironment().managerDir("QM"));
+  {
+    Database db;
+    ASSERT_TRUE(Database::open(file, /*create=*/false, &db).ok());
+    ASSERT_TRUE(
+        db.exec("DELETE FROM queues WHERE name LIKE 'SYSTEM.%'; PRAGMA user_version = 99").ok());
+  }
+  QueueManager manager;
+  EXPECT_FALSE(manager.connect());
+  EXPECT_EQ(manager.reasonCode(), MQRC_Q_MGR_NOT_AVAILABLE);
+  EXPECT_NE(manager.errorText().find("has layout 99, newer than this lqm's"), std::string::npos)
+      << manager.errorText();
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{"queues"}, {"stop", "QM"}}) {
+    CommandResult refused = runLqm(command);
+    EXPECT_NE(refused.status, 0) << command[0];
+    EXPECT_NE(refused.err.find("has layout 99"), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.err.find('\n'), refused.err.size() - 1) << refused.err;
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  auto single = [db](const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    int64_t value = -1;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+      value = sqlite3_column_int64(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    return value;
+  };
+  EXPECT_EQ(single("PRAGMA user_version"), 99);
+  EXPECT_EQ(single("SELECT count(*) FROM queues WHERE name LIKE 'SYSTEM.%'"), 0);
+  EXPECT_EQ(single("SELECT count(*) FROM settings WHERE value = 'running'"), 1);
+  sqlite3_close(db);
+}
+
 }  // namespace
 }  // namespace lqm::test
